@@ -43,9 +43,11 @@ std::vector<CompoundElement> StandardCompoundLayout(const Bytes& document)
 
 bool WriteCompoundFile(const std::string& path, const std::vector<CompoundElement>& root, const void* classId)
 {
-    std::wstring widePath(path.begin(), path.end());
+    WCHAR widePath[MAX_PATH];
+    if (MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, widePath, MAX_PATH) == 0)
+        return false;
     IStorage* storage = nullptr;
-    if (FAILED(StgCreateDocfile(widePath.c_str(), CREATE_MODE, 0, &storage)))
+    if (FAILED(StgCreateDocfile(widePath, CREATE_MODE, 0, &storage)))
         return false;
     bool written = WriteElements(storage, root);
     if (written && classId != nullptr)
