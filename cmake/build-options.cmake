@@ -13,13 +13,14 @@ if(XT_SANITIZE)
 endif()
 
 # Sources of a folder: every *.cpp, less those for the other platform
-# (*_win32.cpp build only for Windows, *_host.cpp only natively).
+# (*_win32.cpp and *_win32_test.cpp build only for Windows, *_host.cpp and
+# *_host_test.cpp only natively).
 function(xt_folder_sources out dir)
   file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp)
   if(WIN32)
-    list(FILTER sources EXCLUDE REGEX "_host\\.cpp$")
+    list(FILTER sources EXCLUDE REGEX "_host(_test)?\\.cpp$")
   else()
-    list(FILTER sources EXCLUDE REGEX "_win32\\.cpp$")
+    list(FILTER sources EXCLUDE REGEX "_win32(_test)?\\.cpp$")
   endif()
   set(${out} ${sources} PARENT_SCOPE)
 endfunction()
