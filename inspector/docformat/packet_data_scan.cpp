@@ -1,7 +1,6 @@
 #include "packet_data_scan.h"
 
 #include "decoder_state.h"
-#include "doc_file.h"
 #include "dump_cursor.h"
 #include "hex_dump.h"
 
@@ -10,8 +9,8 @@
 namespace {
 constexpr size_t SCAN_BUFFER_SIZE = 3000;
 constexpr DWORD SCAN_BYTES_MAX = 2984;
-// Group, subfunction, u16 size, flags ... u16 size, group.
-constexpr DWORD SMALLEST_FUNCTION = 8;
+// The trailer (u16 size, group byte) must lie inside the function.
+constexpr DWORD TRAILER_SIZE = 3;
 
 // Bytes a fixed-length function 0xF0-0xFE takes in a text block.
 DWORD FixedFunctionStep(BYTE code)
@@ -25,14 +24,17 @@ WORD WordAt(const BYTE* bytes, DWORD at)
     return static_cast<WORD>(bytes[at] | (bytes[at + 1] << 8));
 }
 
-void CountFunctionPrefixIds(const BYTE* function, DWORD available, PacketCounts* tally)
+// Flags at 4, the id count at 5 and the ids from 6, each wholly before the trailer.
+void CountFunctionPrefixIds(const BYTE* function, DWORD size, PacketCounts* tally)
 {
-    if (available < 6 || (function[4] & 0x80) == 0)
+    DWORD body = size - TRAILER_SIZE;
+    if (body <= 5 || (function[4] & 0x80) == 0)
         return;
     DWORD ids = function[5];
-    for (DWORD i = 0; i < ids && 6 + 2 * i + 2 <= available; ++i) {
+    WORD count = IndexCount();
+    for (DWORD i = 0; i < ids && 6 + 2 * i + 2 <= body; ++i) {
         WORD id = WordAt(function, 6 + 2 * i);
-        if (id != 0 && id < g_indexHeader.count)
+        if (id != 0 && id < count)
             CountReference(tally, id, false);
     }
 }
@@ -43,15 +45,14 @@ DWORD ScanFunction(DWORD length, const BYTE* block, DWORD pos, HWND list, Packet
     const BYTE* function = block + pos;
     DWORD available = length - pos;
     DWORD size = available >= 4 ? WordAt(function, 2) : 0;
-    // A size that cannot be stepped over ends the block: going on would
-    // loop or read past it.
-    if (size < SMALLEST_FUNCTION || size > available) {
-        CountFunctionPrefixIds(function, available, tally);
+    // A size too small for its trailer, or one that runs past the block,
+    // ends the block: stepping on would loop or read outside it.
+    if (size < TRAILER_SIZE || size > available) {
         AddLineOrFallback(list, "Error. Function End length doesn't match begin length!");
         return length;
     }
     CountFunctionPrefixIds(function, size, tally);
-    if (WordAt(function, size - 3) != size)
+    if (WordAt(function, size - TRAILER_SIZE) != size)
         AddLineOrFallback(list, "Error. Function End length doesn't match begin length!");
     if (function[size - 1] != function[0])
         AddLineOrFallback(list, "Error! Function End Group byte doesn't match beginning Group byte");
@@ -65,7 +66,7 @@ void CountChildIds(DumpCursor& data, PacketCounts* tally, HWND list)
         WORD id = ReadU16(data);
         if (id == 0)
             continue;
-        if (id >= g_indexHeader.count)
+        if (id >= IndexCount())
             AddLineOrFallback(list, "Prefix ID is to large!");
         else
             CountReference(tally, id, false);
@@ -116,10 +117,8 @@ WORD ScanPacketData(DocFile* doc, const PacketEntry& entry, HWND list, PacketCou
         EmitLine(list, "Not enough memory to allocate buffer");
         return 1;
     }
-    DocSeek(doc, static_cast<LONG>(entry.offset), 0);
-    int got = DocRead(doc, buffer, static_cast<int>(wanted));
-
-    DumpCursor data = {0, buffer, got > 0 ? static_cast<DWORD>(got) : 0};
+    // Only the bytes really read are scanned and shown.
+    DumpCursor data = {0, buffer, ReadPacketBytes(doc, entry.offset, buffer, wanted)};
     if (entry.flags & PKT_HAS_CHILD)
         CountChildIds(data, tally, list);
     if (entry.flags & PKT_MAP_TEXT)

@@ -173,9 +173,24 @@ const char* NameOfType(BYTE type)
             return row.name;
     return "";
 }
+
+// Room for count entries; the array grows when the file's index did (it is
+// opened with write sharing, so it may change between two reads).
+bool ReserveIndex(WORD count)
+{
+    WORD capacity = std::max<WORD>(count, 1);
+    if (g_index != nullptr && capacity <= g_indexCapacity)
+        return true;
+    PacketEntry* grown = static_cast<PacketEntry*>(std::calloc(capacity, sizeof(PacketEntry)));
+    if (grown == nullptr)
+        return false;
+    std::free(g_index);
+    g_index = grown;
+    g_indexCapacity = capacity;
+    return true;
 }
 
-WORD ReadIndex(DocFile* doc, HWND list)
+WORD ReadIndexEntries(DocFile* doc, HWND list)
 {
     if (DocSeek(doc, 0, 0) == -1) {
         EmitLine(list, "I/O Error. Failed seek to offset 0");
@@ -190,7 +205,6 @@ WORD ReadIndex(DocFile* doc, HWND list)
         return 1;
     }
 
-    std::memset(&g_indexHeader, 0, sizeof g_indexHeader);
     if (g_header.docOffset > 16)
         DocRead(doc, &g_indexHeader, sizeof g_indexHeader);
     if (g_indexHeader.marker != 2) {
@@ -202,26 +216,38 @@ WORD ReadIndex(DocFile* doc, HWND list)
         g_header.indexOffset = 16;
     g_indexHeader.indexOffset = g_header.indexOffset;
 
-    if (g_index == nullptr) {
-        WORD capacity = std::max<WORD>(g_indexHeader.count, 1);
-        g_index = static_cast<PacketEntry*>(std::calloc(capacity, sizeof(PacketEntry)));
-        if (g_index == nullptr) {
-            EmitLine(list, "Not enough memory to allocate buffer");
-            return 1;
-        }
-        g_indexCapacity = capacity;
+    if (!ReserveIndex(g_indexHeader.count)) {
+        EmitLine(list, "Not enough memory to allocate buffer");
+        return 1;
     }
-
-    // Later reads of the same document reuse the array; a count that grew
-    // (the file changed on disk) is read only as far as the array reaches.
-    g_indexEntriesRead = 0;
-    int wanted = std::min<int>(g_indexHeader.count > 0 ? g_indexHeader.count - 1 : 0, g_indexCapacity);
+    int wanted = g_indexHeader.count > 0 ? g_indexHeader.count - 1 : 0;
     if (wanted > 0) {
         int got = DocRead(doc, g_index, wanted * static_cast<int>(sizeof(PacketEntry)));
         if (got > 0)
             g_indexEntriesRead = static_cast<WORD>(got / static_cast<int>(sizeof(PacketEntry)));
     }
     return 0;
+}
+}
+
+WORD ReadIndex(DocFile* doc, HWND list)
+{
+    std::memset(&g_indexHeader, 0, sizeof g_indexHeader);
+    g_indexEntriesRead = 0;
+    WORD result = ReadIndexEntries(doc, list);
+    // A failed read leaves an empty index: no caller may walk the previous
+    // document's count over an array that is not there.
+    if (result != 0)
+        std::memset(&g_indexHeader, 0, sizeof g_indexHeader);
+    return result;
+}
+
+DWORD ReadPacketBytes(DocFile* doc, DWORD offset, BYTE* buffer, DWORD count)
+{
+    if (count == 0 || offset > 0x7FFFFFFF || DocSeek(doc, static_cast<LONG>(offset), 0) == -1)
+        return 0;
+    int got = DocRead(doc, buffer, static_cast<int>(count));
+    return got > 0 ? static_cast<DWORD>(got) : 0;
 }
 
 void FreeIndex()

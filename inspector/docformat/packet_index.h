@@ -33,7 +33,11 @@ constexpr BYTE PKT_MIN_USE = 0x08;
 constexpr size_t PACKET_TYPE_NAME_SIZE = 40;
 
 // 0 read; 1 seek or allocation failed; 0x10 no index. Messages go to list.
+// After a failure the index is empty (IndexCount() is 0).
 WORD ReadIndex(DocFile* doc, HWND list);
+// Reads up to count bytes of packet data from the file offset; the bytes
+// really read, 0 when the offset cannot be reached.
+DWORD ReadPacketBytes(DocFile* doc, DWORD offset, BYTE* buffer, DWORD count);
 
 // Frees the open document's index array.
 void FreeIndex();

@@ -1,7 +1,6 @@
 #include "packet_list.h"
 
 #include "decoder_state.h"
-#include "doc_file.h"
 #include "dump_cursor.h"
 #include "packet_data_scan.h"
 #include "packet_dumpers.h"
@@ -63,12 +62,15 @@ void ListPackets(DocFile* doc, HWND list, DumpMode mode)
     DumpPacketList(doc, list, -1, FALSE, mode);
 }
 
+// With no selection (a negative id) there is nothing to show: the selector
+// -1 would dump every packet.
 void ShowPacketDetails(DocFile* doc, HWND list, int id, DumpMode mode)
 {
-    DumpPacketList(doc, list, static_cast<SHORT>(id), TRUE, mode);
+    if (id >= 0)
+        DumpPacketList(doc, list, id, TRUE, mode);
 }
 
-WORD DumpPacketList(DocFile* doc, HWND list, SHORT selector, BOOL details, DumpMode mode)
+WORD DumpPacketList(DocFile* doc, HWND list, int selector, BOOL details, DumpMode mode)
 {
     if (ReadIndex(doc, list) != 0)
         return 1;
@@ -79,8 +81,8 @@ WORD DumpPacketList(DocFile* doc, HWND list, SHORT selector, BOOL details, DumpM
     }
     WORD count = IndexCount();
     for (unsigned id = 1; id < count; ++id)
-        if (selector == -1 || selector == static_cast<SHORT>(id))
-            DumpPacketEntry(doc, g_index[id - 1], id, list, details, mode);
+        if (selector == -1 || selector == static_cast<int>(id))
+            DumpPacketEntry(doc, *FindPacket(id), id, list, details, mode);
     return 0;
 }
 
@@ -127,19 +129,16 @@ void DumpPacketEntry(DocFile* doc, const PacketEntry& entry, unsigned id, HWND l
 
 void DumpPacketFormatted(DocFile* doc, const PacketEntry& entry, unsigned id)
 {
-    SetCursor(g_packetBuffer, 0, 0);
-    DocSeek(doc, static_cast<LONG>(entry.offset), 0);
-
+    // The cursor ends at the bytes really read: a packet that runs past the
+    // end of the file shows what the file holds, never an earlier packet's bytes.
     if (entry.size > PACKET_BUFFER_SIZE) {
         EmitLine(g_hDetailList, "ERROR, packet not displayed, greater that 10K");
-        int got = DocRead(doc, g_packetBuffer, 256);
-        SetCursor(g_packetBuffer, 0, got > 0 ? static_cast<DWORD>(got) : 0);
+        SetCursor(g_packetBuffer, 0, ReadPacketBytes(doc, entry.offset, g_packetBuffer, 256));
         DumpTitledHex("Following is first 256 bytes", 256);
         return;
     }
 
-    int got = DocRead(doc, g_packetBuffer, static_cast<int>(entry.size));
-    SetCursor(g_packetBuffer, 0, got > 0 ? static_cast<DWORD>(got) : 0);
+    SetCursor(g_packetBuffer, 0, ReadPacketBytes(doc, entry.offset, g_packetBuffer, entry.size));
 
     if (entry.flags & PKT_HAS_CHILD)
         DumpChildIds();

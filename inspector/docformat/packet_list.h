@@ -6,11 +6,13 @@
 // One line per index entry ("%2x) %s").
 void ListPackets(DocFile* doc, HWND list, DumpMode mode);
 // The entry and the data of packet id; writes the data to g_hDetailList.
+// A negative id (no selection) shows nothing.
 void ShowPacketDetails(DocFile* doc, HWND list, int id, DumpMode mode);
 
 // selector: -1 every entry, n >= 0 only packet id n, -2 none (read the index only).
+// An int, so that every id of a 16-bit count can be selected.
 // 1 when the index could not be read, else 0.
-WORD DumpPacketList(DocFile* doc, HWND list, SHORT selector, BOOL details, DumpMode mode);
+WORD DumpPacketList(DocFile* doc, HWND list, int selector, BOOL details, DumpMode mode);
 void DumpPacketEntry(DocFile* doc, const PacketEntry& entry, unsigned id, HWND list, BOOL details, DumpMode mode);
 void DumpPacketFormatted(DocFile* doc, const PacketEntry& entry, unsigned id);
 
