@@ -1,13 +1,12 @@
 #pragma once
 // Tree-view control wrapper: each method sends one message.
-#include <windows.h>
+#include "window_handle.h"
+
 #include <commctrl.h>
 
-class CTreeCtrl
+class CTreeCtrl : public CWindowHandle
 {
 public:
-    HWND m_hWnd = nullptr;
-
     HTREEITEM InsertItem(LPCSTR text, int image, int selectedImage, HTREEITEM parent, HTREEITEM after)
     {
         TVINSERTSTRUCTA insert = {};
@@ -18,6 +17,34 @@ public:
         insert.item.iImage = image;
         insert.item.iSelectedImage = selectedImage;
         return reinterpret_cast<HTREEITEM>(
-            SendMessageA(m_hWnd, TVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&insert)));
+            ::SendMessageA(m_hWnd, TVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&insert)));
+    }
+    BOOL DeleteItem(HTREEITEM item) { return static_cast<BOOL>(SendMessage(TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(item))); }
+    BOOL DeleteAllItems() { return DeleteItem(TVI_ROOT); }
+    HIMAGELIST SetImageList(HIMAGELIST images, int kind)
+    {
+        return reinterpret_cast<HIMAGELIST>(SendMessage(TVM_SETIMAGELIST, static_cast<WPARAM>(kind), reinterpret_cast<LPARAM>(images)));
+    }
+    BOOL GetItem(TVITEMA* item) const { return static_cast<BOOL>(SendMessage(TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(item))); }
+    BOOL SetItem(const TVITEMA* item) { return static_cast<BOOL>(SendMessage(TVM_SETITEMA, 0, reinterpret_cast<LPARAM>(item))); }
+    BOOL GetItemImage(HTREEITEM item, int& image, int& selectedImage) const
+    {
+        TVITEMA data = {};
+        data.mask = TVIF_IMAGE | TVIF_SELECTEDIMAGE;
+        data.hItem = item;
+        if (!GetItem(&data))
+            return FALSE;
+        image = data.iImage;
+        selectedImage = data.iSelectedImage;
+        return TRUE;
+    }
+    BOOL SetItemImage(HTREEITEM item, int image, int selectedImage)
+    {
+        TVITEMA data = {};
+        data.mask = TVIF_IMAGE | TVIF_SELECTEDIMAGE;
+        data.hItem = item;
+        data.iImage = image;
+        data.iSelectedImage = selectedImage;
+        return SetItem(&data);
     }
 };

@@ -1,0 +1,51 @@
+// Resource ids of PAGIRO.
+#pragma once
+
+#define IDR_MAINFRAME 128
+#define IDD_ABOUTBOX 100
+#define IDD_INFO_PAGE 129
+#define IDD_PREFIX_PAGE 130
+#define IDD_CODES_PAGE 131
+#define IDD_LX_PAGE 132
+#define IDD_CORRUPTION_PAGE 133
+#define IDR_SHEET_MENU 134
+#define IDB_TREE_IMAGES 136
+
+#define IDS_APP_TITLE 57608
+
+#ifndef IDC_STATIC
+#define IDC_STATIC (-1)
+#endif
+
+// Menu commands.
+#define ID_FILE_OPEN 57601
+#define ID_FILE_CLOSE 57602
+#define ID_FILE_PRINT 57607
+#define ID_FILE_MRU_FIRST 57616
+#define ID_FILE_MRU_LAST 57631
+#define ID_VIEW_FONT 32774
+#define ID_UPDATE_NOW 32775
+#define ID_AUTO_UPDATE 32776
+#define ID_CHECK_CORRUPTION 32777
+#define ID_APP_ABOUT 32778
+
+// Controls.
+#define IDC_PACKET_LIST 1000
+#define IDC_DETAIL_LIST 1002
+#define IDC_CODE_LIST 1003
+#define IDC_GENERAL_LIST 1006
+#define IDC_STORAGE_TREE 1007
+#define IDC_HEX_DISPLAY 1008
+#define IDC_BACK 1009
+#define IDC_UPDATE_INTERVAL 1011
+#define IDC_CORRUPTION_LIST 1013
+#define IDC_CLASS_ID_LABEL 1014
+#define IDC_FILTER_ROWS 1016
+#define IDC_VIEW_INVALID 1017
+#define IDC_FILTER_CODES 1018
+#define IDC_SELECT_ALL 1019
+#define IDC_CLEAR_ALL 1020
+#define IDC_CLASS_ID 1022
+
+// Buttons of the sheet that comctl32 makes.
+#define IDC_SHEET_APPLY 0x3021

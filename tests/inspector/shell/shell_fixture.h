@@ -1,0 +1,38 @@
+#pragma once
+// The inspector's window built as the application builds it, but modeless,
+// so a test drives it with the messages a user's actions produce.
+#include "inspector/shell/inspector_window.h"
+#include "inspector/shell/pagiro_app.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+// The application object of the test program, named PAGIRO so the profile is the program's.
+CPagiroApp& TestApp();
+
+// Removes HKEY_CURRENT_USER\Software\QDV\PAGIRO.
+void ClearProfile();
+DWORD StoredDword(LPCSTR section, LPCSTR entry, DWORD missing = 0xDEADBEEF);
+void StoreValue(LPCSTR section, LPCSTR entry, DWORD type, const void* data, DWORD size);
+
+// Handles what is queued for this thread.
+void PumpMessages();
+
+class ShellTest : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    void OpenWindow(LPCSTR commandLine = "");
+    // Destroys the window and the objects, as the end of the program does.
+    void CloseWindow();
+    CTabSheet& sheet() { return m_window->sheet; }
+    std::string Title();
+    // The state flags of a "&File" item after the menu has been opened.
+    UINT FileMenuState(UINT id);
+
+    std::unique_ptr<InspectorWindow> m_window;
+};
