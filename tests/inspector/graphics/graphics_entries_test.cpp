@@ -1,0 +1,196 @@
+#include "gfx_fixture.h"
+
+#include "inspector/docformat/dump_sinks.h"
+#include "inspector/graphics/field_readers.h"
+#include "inspector/graphics/graphics_decoder.h"
+#include "inspector/graphics/number_printers.h"
+#include "inspector/graphics/record_framing.h"
+
+#include "tests/support/line_capture.h"
+
+namespace {
+using GraphicsEntries = GfxTest;
+
+constexpr BYTE START = 0x01;
+constexpr BYTE END = 0x02;
+constexpr BYTE OBJECT_LINK = 0x07;
+constexpr BYTE PEN_SIZE = 0x2B;
+constexpr BYTE PEN_TEXTURE = 0x3F;
+
+// Start, a record with two associated records, one of which has its own,
+// and a Pen Size whose length is wrong.
+GfxFileBuilder SampleFile()
+{
+    GfxFileBuilder file;
+    file.records.rec(2, START, 0, {})
+        .rec(3, PEN_TEXTURE, 2, {1, 2, 3})
+        .rec(3, PEN_SIZE, 1, {1, 0, 2, 0})
+        .rec(3, PEN_SIZE, 0, {1, 0, 2, 0})
+        .rec(3, PEN_SIZE, 0, {1, 0, 2, 0, 3, 0})
+        .rec(2, 0x40, 0, {7, 7})
+        .rec(2, END, 0, {});
+    return file;
+}
+
+TEST_F(GraphicsEntries, ListsOneTreeLinePerRecordWithItsOffset)
+{
+    GfxFileBuilder file = SampleFile();
+    OpenGfx gfx(file.build());
+    LineCapture list;
+    EXPECT_TRUE(ListRecords(gfx.doc(), list.handle(), DUMP_HEX, 0xFFFFFFFF, 0xFFFFFFFF));
+    EXPECT_EQ(list.lines(), (Lines{"Start LXG: ", "2Pen Texture: ", "-1Pen Size: ", "--Pen Size: ", "-Pen Size: ",
+                                   "Unknown opcode 40h (64). ", "End LXG: "}));
+    ItemData offsets;
+    for (size_t i = 0; i < 7; ++i)
+        offsets.push_back(file.recordOffset(i));
+    EXPECT_EQ(list.itemData(), offsets);
+
+    Lines first = list.lines();
+    list.clear();
+    ListRecords(gfx.doc(), list.handle(), DUMP_FORMATTED, 0xFFFFFFFF, 0xFFFFFFFF);
+    EXPECT_EQ(list.lines(), first);
+}
+
+TEST_F(GraphicsEntries, FiltersHideRecordsAndFlattenTheListOnlyWhenBothWordsFilter)
+{
+    GfxFileBuilder file = SampleFile();
+    OpenGfx gfx(file.build());
+    LineCapture list;
+    ListRecords(gfx.doc(), list.handle(), DUMP_FORMATTED, 0xFFFFFFFF, ~DWORD{1});
+    EXPECT_EQ(list.lines(), (Lines{"2Pen Texture: ", "-1Pen Size: ", "--Pen Size: ", "-Pen Size: ",
+                                   "Unknown opcode 40h (64). ", "End LXG: "}));
+    // A hidden record's associated records keep their level.
+    const DWORD noPenTexture = ~(DWORD{1} << 30);
+    list.clear();
+    ListRecords(gfx.doc(), list.handle(), DUMP_FORMATTED, noPenTexture, 0xFFFFFFFF);
+    EXPECT_EQ(list.lines(), (Lines{"Start LXG: ", "-1Pen Size: ", "--Pen Size: ", "-Pen Size: ",
+                                   "-Unknown opcode 40h (64). ", "End LXG: "}));
+    list.clear();
+    ListRecords(gfx.doc(), list.handle(), DUMP_FORMATTED, noPenTexture, ~DWORD{1});
+    EXPECT_EQ(list.lines(), (Lines{"Pen Size: ", "Pen Size: ", "Pen Size: ", "Unknown opcode 40h (64). ", "End LXG: "}));
+}
+
+BOOL g_hiddenDuringStart = FALSE;
+int g_startCalls = 0;
+
+void RecordsHiddenState()
+{
+    g_hiddenDuringStart = g_gfxHidden;
+    ++g_startCalls;
+    ReadRecordLength(ANY_RECORD_LENGTH);
+}
+
+TEST_F(GraphicsEntries, HiddenRecordsAreStillDecoded)
+{
+    HandlerOverride start(START, RecordsHiddenState);
+    OpenGfx gfx(SampleFile().build());
+    LineCapture list;
+    g_startCalls = 0;
+    ListRecords(gfx.doc(), list.handle(), DUMP_FORMATTED, 0xFFFFFFFF, ~DWORD{1});
+    EXPECT_EQ(g_startCalls, 1);
+    EXPECT_TRUE(g_hiddenDuringStart);
+}
+
+TEST_F(GraphicsEntries, TheCorruptionWalkListsOnlyErrorLinesWithRecordNumbers)
+{
+    GfxFileBuilder file = SampleFile();
+    OpenGfx gfx(file.build());
+    LineCapture corruption;
+    EXPECT_TRUE(CheckGraphicsCorruption(gfx.doc(), corruption.handle()));
+    EXPECT_EQ(corruption.lines(), Lines{"Expected Record Length of 4, got 6."});
+    EXPECT_EQ(corruption.itemData(), ItemData{4 | LINE_ERROR});
+    EXPECT_EQ(g_hCorruptionList, nullptr);
+
+    for (DWORD record = 0; record < 7; ++record)
+        EXPECT_EQ(FindGraphicsRecordOffset(gfx.doc(), record), file.recordOffset(record));
+    EXPECT_EQ(FindGraphicsRecordOffset(gfx.doc(), 7), GFX_NO_RECORD);
+}
+
+TEST_F(GraphicsEntries, DetailsShowOneRecordInFullWithRedErrorLines)
+{
+    GfxFileBuilder file = SampleFile();
+    OpenGfx gfx(file.build());
+    LineCapture details;
+    EXPECT_TRUE(ShowRecordDetails(gfx.doc(), details.handle(), file.recordOffset(4) | LINE_ERROR, DUMP_FORMATTED));
+    EXPECT_EQ(details.lines(),
+              (Lines{"Page Class Record at File Offset 35h (53) ", "Pen Size: ", "Record Length = 6h (6) ",
+                     "Expected Record Length of 4, got 6.",
+                     "0000- 01 00 02 00 03 00 00 00  00 00 00 00 00 00 00 00   ........ ........"}));
+    EXPECT_EQ(details.itemData(), (ItemData{0, 0, 0, 0x3F | LINE_ERROR, 0}));
+
+    details.clear();
+    ShowRecordDetails(gfx.doc(), details.handle(), file.recordOffset(5), DUMP_FORMATTED);
+    EXPECT_EQ(details.lines(), (Lines{"Button Class Record at File Offset 3fh (63) ", "Unknown opcode 40h (64). ",
+                                      "    File Offset 41h (65) ", "Record Length = 2h (2) "}));
+
+    details.clear();
+    ShowRecordDetails(gfx.doc(), details.handle(), file.recordOffset(2), DUMP_FORMATTED);
+    EXPECT_EQ(details.lines()[1], "1 Record(s) Associated with this Record ");
+}
+
+BYTE g_precisionSeen = 0xFF;
+
+void SetsPrecisionFromItsFirstByte()
+{
+    ReadRecordLength(ANY_RECORD_LENGTH);
+    g_doublePrecision = ReadByte();
+}
+
+void PrintsOneCoord()
+{
+    PrintRecordTitle("Coord");
+    ReadRecordLength(ANY_RECORD_LENGTH);
+    g_precisionSeen = g_doublePrecision;
+    PrintNumberSigned("X =", static_cast<long>(ReadCoord(g_doublePrecision)), " ");
+}
+
+TEST_F(GraphicsEntries, DetailsReadWithThePrecisionOfTheFileNotOfTheLastRun)
+{
+    HandlerOverride start(START, SetsPrecisionFromItsFirstByte);
+    HandlerOverride coord(OBJECT_LINK, PrintsOneCoord);
+    GfxFileBuilder file;
+    file.records.rec(2, START, 0, {1}).rec(2, OBJECT_LINK, 0, {0x00, 0x80, 0x01, 0x00}).rec(2, END, 0, {});
+    OpenGfx gfx(file.build());
+    LineCapture details;
+    ShowRecordDetails(gfx.doc(), details.handle(), file.recordOffset(1), DUMP_FORMATTED);
+    EXPECT_EQ(g_precisionSeen, 1);
+    EXPECT_EQ(details.lines().back(), "X = 0001.8000h (i:    1 f:32768) ");
+
+    // The hex mode needs no context and reads none.
+    details.clear();
+    ShowRecordDetails(gfx.doc(), details.handle(), file.recordOffset(1), DUMP_HEX);
+    EXPECT_EQ(details.lines()[1], "  File offset  = 0x0000001F");
+}
+
+TEST_F(GraphicsEntries, RefusedFilesAndFilesWithoutAReaderWriteNothing)
+{
+    GfxFileBuilder file = SampleFile();
+    file.header.productType = 2;
+    OpenGfx refused(file.build());
+    LineCapture list;
+    EXPECT_FALSE(ListRecords(refused.doc(), list.handle(), DUMP_FORMATTED, 0xFFFFFFFF, 0xFFFFFFFF));
+    EXPECT_FALSE(ShowRecordDetails(refused.doc(), list.handle(), 26, DUMP_FORMATTED));
+    EXPECT_FALSE(CheckGraphicsCorruption(refused.doc(), list.handle()));
+    EXPECT_EQ(g_hCorruptionList, nullptr);
+    EXPECT_EQ(FindGraphicsRecordOffset(refused.doc(), 0), GFX_NO_RECORD);
+
+    OpenGfx detached(SampleFile().build());
+    DetachReadAhead(detached.doc());
+    EXPECT_FALSE(ListRecords(detached.doc(), list.handle(), DUMP_FORMATTED, 0xFFFFFFFF, 0xFFFFFFFF));
+    EXPECT_FALSE(CheckGraphicsCorruption(detached.doc(), list.handle()));
+    EXPECT_FALSE(ShowRecordDetails(nullptr, list.handle(), 26, DUMP_HEX));
+    EXPECT_EQ(g_hCorruptionList, nullptr);
+    EXPECT_TRUE(list.lines().empty());
+}
+
+TEST_F(GraphicsEntries, DetailsFindTheRecordAtTheOffsetOfTheItemData)
+{
+    GfxFileBuilder file;
+    file.header.docOffset = 0x1234;
+    file.records.rec(2, PEN_SIZE, 0, {1, 0, 2, 0});
+    OpenGfx gfx(file.build());
+    LineCapture details;
+    ShowRecordDetails(gfx.doc(), details.handle(), 0x40001234, DUMP_FORMATTED);
+    EXPECT_EQ(details.lines()[0], "Button Class Record at File Offset 1234h (4660) ");
+}
+}
