@@ -1,0 +1,191 @@
+// Speed of the graphics decoder's walks over a large file of mixed records,
+// and how fast damaged files end. Prints records per second and the bytes
+// each walk read from the file (Linux's rchar), which should be one file.
+#include "inspector/docformat/doc_file.h"
+#include "inspector/docformat/dump_sinks.h"
+#include "inspector/graphics/graphics_decoder.h"
+#include "inspector/graphics/number_printers.h"
+#include "inspector/graphics/record_framing.h"
+#include "inspector/graphics/record_handlers.h"
+#include "inspector/graphics/record_loop.h"
+#include "inspector/graphics/record_types.h"
+#include "inspector/seam/host_devices.h"
+
+#include "tests/support/graphics_builder.h"
+#include "tests/support/temp_file.h"
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <string>
+
+namespace {
+constexpr size_t LARGE_FILE_BYTES = 10 * 1024 * 1024;
+constexpr BYTE OBJECT_IMAGE = 0x12;
+
+unsigned long long BytesReadSoFar()
+{
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    unsigned long long value = 0;
+    while (io >> key >> value) {
+        if (key == "rchar:")
+            return value;
+    }
+    return 0;
+}
+
+struct Timing
+{
+    double seconds;
+    unsigned long long bytesRead;
+};
+
+Timing Measure(const std::function<void()>& run)
+{
+    unsigned long long before = BytesReadSoFar();
+    auto start = std::chrono::steady_clock::now();
+    run();
+    std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    return {elapsed.count(), BytesReadSoFar() - before};
+}
+
+// Mixed types, body sizes, associated counts and length forms; a clean file.
+Bytes LargeFile(size_t* records)
+{
+    GfxFileBuilder file;
+    file.records.rec(2, 0x01, 0, Bytes(21, 0));
+    *records = 1;
+    for (unsigned i = 0; file.records.bytes().size() < LARGE_FILE_BYTES; ++i) {
+        BYTE type = static_cast<BYTE>(3 + i % 0x3D);
+        GfxRecordSpec record;
+        record.recordClass = static_cast<BYTE>(2 + i % 8);
+        record.type = type;
+        record.associated = i % 17 == 0 ? 2 : 0;
+        short expected = ExpectedRecordLength(type);
+        size_t size = expected != ANY_RECORD_LENGTH ? static_cast<size_t>(expected) : i % 7 == 0 ? 300 : 4 + i % 29;
+        record.body.assign(size, static_cast<unsigned char>(i));
+        record.lengthForm = i % 11 == 0 ? VarIntForm::Long : VarIntForm::Shortest;
+        file.records.add(record);
+        ++*records;
+    }
+    file.records.rec(2, 0x02, 0, {});
+    ++*records;
+    return file.build();
+}
+
+struct OpenFile
+{
+    explicit OpenFile(const Bytes& bytes)
+    {
+        file.write(bytes);
+        doc = OpenDocFile(file.path().c_str(), DOC_READ);
+        AttachReadAhead(doc);
+    }
+    ~OpenFile()
+    {
+        DetachReadAhead(doc);
+        CloseDocFile(doc);
+    }
+    TempFile file{".lxg"};
+    DocFile* doc;
+};
+
+void HoldsNestedRecords()
+{
+    PrintRecordTitle("Nested");
+    ReadRecordLength(ANY_RECORD_LENGTH);
+    DumpNestedRecords();
+}
+
+void BenchLargeFile()
+{
+    size_t records = 0;
+    Bytes bytes = LargeFile(&records);
+    OpenFile open(bytes);
+    std::printf("large file: %zu bytes, %zu records\n", bytes.size(), records);
+
+    HostList list, corruption;
+    Timing listing = Measure([&] {
+        ListRecords(open.doc, AsListHandle(list), DUMP_FORMATTED, 0xFFFFFFFF, 0xFFFFFFFF);
+    });
+    Timing walking = Measure([&] { CheckGraphicsCorruption(open.doc, AsListHandle(corruption)); });
+    Timing finding = Measure([&] { FindGraphicsRecordOffset(open.doc, static_cast<DWORD>(records - 1)); });
+    const struct
+    {
+        const char* name;
+        Timing timing;
+    } walks[] = {{"list walk", listing}, {"corruption walk", walking}, {"record search", finding}};
+    for (const auto& walk : walks) {
+        std::printf("  %-16s %8.0f records/s  %6.3f s  read %.2f x the file\n", walk.name,
+                    static_cast<double>(records) / walk.timing.seconds, walk.timing.seconds,
+                    static_cast<double>(walk.timing.bytesRead) / static_cast<double>(bytes.size()));
+    }
+    std::printf("  (%zu list lines, %zu corruption lines)\n", list.lines.size(), corruption.lines.size());
+}
+
+Bytes DeepImages(int depth)
+{
+    GfxRecordStream inner;
+    inner.rec(2, 0x2B, 0, {1, 0, 2, 0});
+    for (int level = 0; level < depth; ++level)
+        inner = GfxRecordStream().rec(2, OBJECT_IMAGE, 0, inner.bytes());
+    GfxFileBuilder file;
+    file.records = inner;
+    return file.build();
+}
+
+Bytes WithRecords(const std::function<void(GfxRecordStream&)>& add)
+{
+    GfxFileBuilder file;
+    add(file.records);
+    return file.build();
+}
+
+void BenchBadInput()
+{
+    RecordHandler objectImage = g_recordHandlers[OBJECT_IMAGE];
+    g_recordHandlers[OBJECT_IMAGE] = HoldsNestedRecords;
+
+    GfxRecordSpec liar;
+    liar.type = 0x07;
+    liar.body = Bytes(100, 7);
+    liar.storedLength = 0x7FFFFFFF;
+    GfxRecordSpec pastTheEnd = liar;
+    pastTheEnd.storedLength = 5000;
+    Bytes farDocument = WithRecords([](GfxRecordStream& r) { r.rec(2, 0x2B, 0, {1, 0, 2, 0}); });
+    farDocument[7] = 0x7F;
+
+    const struct
+    {
+        const char* name;
+        Bytes bytes;
+    } cases[] = {
+        {"length 0x7FFFFFFF", WithRecords([&](GfxRecordStream& r) { r.add(liar); })},
+        {"length past the end", WithRecords([&](GfxRecordStream& r) { r.add(pastTheEnd); })},
+        {"images nested 1000 deep", DeepImages(1000)},
+        {"integer cut by the end", WithRecords([](GfxRecordStream& r) { r.raw({2, 0x2B, 0xFF, 0x01}); })},
+        {"first record past the end", farDocument},
+    };
+    std::printf("damaged files (list walk + corruption walk):\n");
+    for (const auto& c : cases) {
+        OpenFile open(c.bytes);
+        HostList list, corruption;
+        Timing timing = Measure([&] {
+            ListRecords(open.doc, AsListHandle(list), DUMP_FORMATTED, 0xFFFFFFFF, 0xFFFFFFFF);
+            CheckGraphicsCorruption(open.doc, AsListHandle(corruption));
+        });
+        std::printf("  %-28s %8.3f ms  %zu list lines, %zu corruption lines\n", c.name, timing.seconds * 1000,
+                    list.lines.size(), corruption.lines.size());
+    }
+    g_recordHandlers[OBJECT_IMAGE] = objectImage;
+}
+}
+
+int main()
+{
+    BenchLargeFile();
+    BenchBadInput();
+    return 0;
+}
