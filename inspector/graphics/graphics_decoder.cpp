@@ -1,7 +1,6 @@
 #include "graphics_decoder.h"
 
 #include "file_header.h"
-#include "gfx_lines.h"
 #include "gfx_state.h"
 #include "record_loop.h"
 #include "slide_show.h"
@@ -19,7 +18,6 @@ bool StartRun(DocFile* doc, BOOL terse, BOOL verbose)
     g_pGfxDoc = doc;
     g_gfxTerse = terse;
     g_gfxVerbose = verbose;
-    ReadAheadSeek(doc, 0, 0);
     return ReadFileHeader(0, &g_gfxProductType, &g_gfxFileType) != 0;
 }
 

@@ -105,7 +105,6 @@ void PrintTransformedPair(const char* label, long value, long transformed)
     }
     g_gfxLine[0] = '\0';
     AppendTransformedPair(label, value, transformed);
-    g_gfxAppend = FALSE;
     EmitTreeLine(g_hGfxList, g_gfxLine);
 }
 
