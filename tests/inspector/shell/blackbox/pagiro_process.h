@@ -1,0 +1,46 @@
+#pragma once
+// Drives the real PAGIRO.exe from outside, as a user's desktop would: start
+// it with a command line, find its windows, read controls across processes
+// (the wide-character messages carry text between processes under Wine),
+// answer its message boxes, close it.
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+class PagiroProcess
+{
+public:
+    // argument: the command line after the program's name.
+    explicit PagiroProcess(const std::string& argument);
+    ~PagiroProcess();
+    PagiroProcess(const PagiroProcess&) = delete;
+    PagiroProcess& operator=(const PagiroProcess&) = delete;
+
+    bool started() const { return m_process != nullptr; }
+    // The top-level window of the process with that title, waiting up to a few seconds.
+    HWND WaitForWindow(const std::string& title);
+    // A message box of the process: its caption and text, or NULL.
+    HWND WaitForMessageBox(std::string* caption, std::string* text);
+    // Clicks "&Close" and waits for the process to end; false when it did not.
+    bool Close(HWND sheet);
+    DWORD exitCode() const;
+
+private:
+    std::vector<HWND> TopLevelWindows() const;
+
+    HANDLE m_process = nullptr;
+    DWORD m_processId = 0;
+};
+
+// The text of a window of any process.
+std::string TextOf(HWND window);
+// One line of a list box of another process.
+std::string ListLine(HWND list, int index);
+// The page window at that index, after the sheet has activated it.
+HWND ActivatePage(HWND sheet, int index);
+
+// HKEY_CURRENT_USER\Software\QDV\PAGIRO\<section>, value entry.
+bool ReadStoredDword(const char* section, const char* entry, DWORD* value);
+std::string ReadStoredString(const char* section, const char* entry);
+void ClearStoredProfile();
