@@ -1,5 +1,6 @@
 #include "decoder_reset.h"
 
+#include "inspector/docformat/corruption_state.h"
 #include "inspector/docformat/decoder_state.h"
 #include "inspector/docformat/dump_cursor.h"
 
@@ -15,4 +16,5 @@ void ResetDecoderState()
     g_hDetailList = nullptr;
     g_invalidTextState = 0;
     g_cursor = {0, nullptr, 0};
+    g_documentCorrupt = 0;
 }

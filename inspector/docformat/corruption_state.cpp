@@ -1,0 +1,3 @@
+#include "corruption_state.h"
+
+WORD g_documentCorrupt = 0;
