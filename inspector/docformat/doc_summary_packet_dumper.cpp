@@ -29,13 +29,6 @@ constexpr FlagName TYPE_FLAGS[] = {
     {0, "Single line data, "}, {1, "Multi line data, "}, {DATE_FLAG_BIT, "10 byte date, "}, {3, "Read Only."},
 };
 
-void EmitFormatted(const char* format, unsigned value)
-{
-    char line[120];
-    std::snprintf(line, sizeof line, format, value);
-    EmitLine(g_hDetailList, line);
-}
-
 // A word of 0 at the cursor stands for an absent field: it is skipped.
 bool SkipAbsentField()
 {
@@ -76,7 +69,7 @@ void DumpDate()
 bool DumpGroup(unsigned group)
 {
     EmitLine(g_hDetailList, " ");
-    EmitFormatted("Document Summary data group # %d", group);
+    EmitValueLine("Document Summary data group # %d", group);
     DWORD start = g_cursor.pos;
     WORD length = PrintU16("  Byte Length of field: 0x%04X");
     if (start + length > g_cursor.limit) {

@@ -11,14 +11,6 @@ constexpr size_t VALUE_LINE_SIZE = 120;
 constexpr size_t STRING_LINE_CHARS = 255;
 constexpr char TOO_MANY_CHARACTERS[] = "Internal Error, to many characters";
 
-DWORD PrintValue(LPCSTR format, DWORD value)
-{
-    char line[VALUE_LINE_SIZE];
-    std::snprintf(line, sizeof line, format, static_cast<unsigned>(value));
-    EmitLine(g_hDetailList, line);
-    return value;
-}
-
 // Copies the label into line and returns its length, at most the line's room.
 size_t StartStringLine(char* line, LPCSTR label)
 {
@@ -39,9 +31,33 @@ void WriteStringLine(const char* line, size_t length)
 }
 }
 
-BYTE PrintU8(LPCSTR format) { return static_cast<BYTE>(PrintValue(format, CursorU8())); }
-WORD PrintU16(LPCSTR format) { return static_cast<WORD>(PrintValue(format, CursorU16())); }
-DWORD PrintU32(LPCSTR format) { return PrintValue(format, CursorU32()); }
+void EmitValueLine(LPCSTR format, DWORD value)
+{
+    char line[VALUE_LINE_SIZE];
+    std::snprintf(line, sizeof line, format, static_cast<unsigned>(value));
+    EmitLine(g_hDetailList, line);
+}
+
+BYTE PrintU8(LPCSTR format)
+{
+    BYTE value = CursorU8();
+    EmitValueLine(format, value);
+    return value;
+}
+
+WORD PrintU16(LPCSTR format)
+{
+    WORD value = CursorU16();
+    EmitValueLine(format, value);
+    return value;
+}
+
+DWORD PrintU32(LPCSTR format)
+{
+    DWORD value = CursorU32();
+    EmitValueLine(format, value);
+    return value;
+}
 
 DWORD TestBit(DWORD value, unsigned bit)
 {

@@ -11,6 +11,9 @@ BYTE PrintU8(LPCSTR format);
 WORD PrintU16(LPCSTR format);
 DWORD PrintU32(LPCSTR format);
 
+// The format filled with a value the caller already has.
+void EmitValueLine(LPCSTR format, DWORD value);
+
 DWORD TestBit(DWORD value, unsigned bit);
 
 // The label and the low bytes of 16-bit characters up to the first 0, in a
