@@ -3,6 +3,7 @@
 #include "inspector/docformat/corruption_state.h"
 #include "inspector/docformat/decoder_state.h"
 #include "inspector/docformat/dump_cursor.h"
+#include "inspector/docformat/fixed_length_codes.h"
 
 #include <cstring>
 
@@ -16,5 +17,6 @@ void ResetDecoderState()
     g_hDetailList = nullptr;
     g_invalidTextState = 0;
     g_cursor = {0, nullptr, 0};
+    g_invalidTextLevel = 0;
     g_documentCorrupt = 0;
 }
