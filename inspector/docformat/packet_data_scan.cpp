@@ -2,6 +2,7 @@
 
 #include "decoder_state.h"
 #include "dump_cursor.h"
+#include "fixed_length_codes.h"
 #include "hex_dump.h"
 
 #include <cstdlib>
@@ -11,13 +12,6 @@ constexpr size_t SCAN_BUFFER_SIZE = 3000;
 constexpr DWORD SCAN_BYTES_MAX = 2984;
 // The trailer (u16 size, group byte) must lie inside the function.
 constexpr DWORD TRAILER_SIZE = 3;
-
-// Bytes a fixed-length function 0xF0-0xFE takes in a text block.
-DWORD FixedFunctionStep(BYTE code)
-{
-    static const BYTE steps[] = {4, 5, 3, 3, 3, 3, 4, 4, 4, 5, 5, 6, 6, 8, 8};
-    return steps[code - 0xF0];
-}
 
 WORD WordAt(const BYTE* bytes, DWORD at)
 {
@@ -101,7 +95,7 @@ void ScanTextBlock(DWORD length, const BYTE* block, HWND list, PacketCounts* tal
         } else if (code <= 0xEF) {
             pos = ScanFunction(length, block, pos, list, tally);
         } else if (code <= 0xFE) {
-            pos += FixedFunctionStep(code);
+            pos += FixedLengthCodeSize(code);
         } else {
             EmitLine(list, "**Invalid 0xFF byte in prefix text block");
             pos += 1;
