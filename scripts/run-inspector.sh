@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Builds PAGIRO and opens it on the bundled example document under Wine, in
+# the build's own prefix. On your display when DISPLAY is set; otherwise on
+# a private Xvfb, where it saves a screenshot of the window, prints its path
+# and closes the window. Sets up a fresh machine first; safe to run again.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=build/win32
+example="$PWD/$build/examples/EXAMPLE.LXD"
+title="EXAMPLE.LXD (LX 7.0 format) - LX Document Viewer"
+screenshot="$PWD/$build/pagiro-window.png"
+
+if [ "${1:-}" != "--in-wine" ]; then
+  ./scripts/setup-machine.sh
+  cmake --preset win32 >/dev/null
+  cmake --build --preset win32 --target PAGIRO make_example_document
+  exec ./scripts/with-wine.sh "$build" "$0" --in-wine
+fi
+
+# From here on: inside with-wine.sh, with WINEPREFIX and a display set.
+windows_path() { printf 'Z:%s' "${1//\//\\}"; }
+wine "$build/examples/make_example_document.exe" "$(windows_path "$example")"
+
+if [ -z "${XT_UNDER_XVFB:-}" ]; then
+  echo "Opening $example"
+  wine "$build/inspector/shell/PAGIRO.exe" "$(windows_path "$example")"
+  exit 0
+fi
+
+wine "$build/inspector/shell/PAGIRO.exe" "$(windows_path "$example")" &
+pagiro=$!
+trap 'kill "$pagiro" 2>/dev/null || true' EXIT
+rm -f "$screenshot"
+window=""
+for _ in $(seq 1 100); do
+  window=$(xwininfo -root -tree | grep -F "\"$title\"" | awk '{print $1}' | head -n 1 || true)
+  [ -n "$window" ] && break
+  sleep 0.2
+done
+if [ -z "$window" ] || ! timeout 30 import -window "$window" "$screenshot" || [ ! -s "$screenshot" ]; then
+  echo "run-inspector: no screenshot of the window \"$title\"" >&2
+  exit 1
+fi
+echo "Screenshot of the window: $screenshot"
