@@ -32,6 +32,11 @@ DWORD g_gfxStopOffset = GFX_NO_STOP;
 DWORD g_gfxStopRecord = GFX_NO_STOP;
 BOOL g_gfxWalkStopped = FALSE;
 
+BYTE g_chartType = 0;
+std::vector<CapsuleItem> g_capsuleTable;
+WORD g_capsuleIndex = 0;
+BYTE g_styleStream[STYLE_STREAM_SIZE] = {};
+
 void ResetGfxDecoder()
 {
     g_pGfxDoc = nullptr;

@@ -4,6 +4,8 @@
 // afresh with ResetGfxDecoder.
 #include "inspector/docformat/decoder_types.h"
 
+#include <vector>
+
 constexpr size_t GFX_LINE_SIZE = 448;
 constexpr size_t GFX_INDENT_SIZE = 80;
 constexpr size_t TREE_LINE_SIZE = 256;
@@ -57,3 +59,27 @@ extern DWORD g_gfxStopRecord;
 extern BOOL g_gfxWalkStopped;
 
 void ResetGfxDecoder();
+
+// Record handlers' state that carries over from one run to the next:
+// ResetGfxDecoder leaves it alone, as it does g_imageExtents.
+constexpr size_t STYLE_STREAM_SIZE = 5000;
+
+// One embedded object as an Object Capsule record describes it.
+struct CapsuleItem
+{
+    BYTE format;
+    BYTE spare;
+    BYTE flags;
+    BYTE bitsPerPixel;
+    WORD horizontalResolution;
+    WORD verticalResolution;
+};
+
+// Of the last Chart record: 0 data, 1 text, 2 organizational chart.
+extern BYTE g_chartType;
+// Of the last Object Capsule record; g_capsuleIndex is the item the next
+// Object Image record takes.
+extern std::vector<CapsuleItem> g_capsuleTable;
+extern WORD g_capsuleIndex;
+// The style ops of the Chart Style record being decoded.
+extern BYTE g_styleStream[STYLE_STREAM_SIZE];

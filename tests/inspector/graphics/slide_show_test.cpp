@@ -1,0 +1,306 @@
+#include "record_decoder_fixture.h"
+
+#include "inspector/graphics/file_header.h"
+#include "inspector/graphics/slide_show.h"
+
+#include <algorithm>
+
+namespace {
+using namespace record_decoders;
+using SlideShow = RecordDecoderTest;
+
+constexpr int SECTIONS = 11;
+constexpr int OUTLINE = 1;
+constexpr int MASTER = 2;
+constexpr int VIDEO = 4;
+constexpr int GOTO = 10;
+constexpr int LXG = 11;
+constexpr BYTE PEN_SIZE = 0x2B;
+
+struct DataEntry
+{
+    Bytes subSection;  // S bytes
+    Bytes data;
+};
+
+// One section: its header, its directory, and what follows the directory.
+struct SectionSpec
+{
+    SHORT subSectionSize = 0;
+    std::vector<DataEntry> entries;  // directory sizes follow from them
+    Bytes names;                     // sections 2 to 4: the name list, entry 0
+    Bytes beforeEntries;             // the Outline's bytes before its first entry
+    Bytes outlineOptions;            // the Outline's option structures, as laid out
+    std::vector<uint32_t> optionSizes;
+};
+
+Bytes PageSettings()
+{
+    ByteWriter w;
+    for (int i = 1; i <= 7; ++i)
+        w.u16(i);
+    w.u8(1).u8(6).text("Letter").fill(41 - 6).u8(2);
+    return w.bytes;
+}
+
+Bytes SetupSection()
+{
+    ByteWriter w;
+    w.u16(5).u8(4).u16(0x11);
+    w.u16(1).u8(2).u8(3).u8(6);
+    w.raw(PageSettings()).raw(PageSettings());
+    w.u16(15).u16(30).u8(1).u8(2).u8(3).u16(0x22).u8(0xFF).u8(0x80).u8(0).u8(0xEE).u8(2);
+    return w.bytes;
+}
+
+bool HasNameList(int index)
+{
+    return index >= MASTER && index <= VIDEO;
+}
+
+Bytes SectionBytes(int index, const SectionSpec& spec)
+{
+    std::vector<uint32_t> sizes = spec.optionSizes;
+    if (index != OUTLINE) {
+        if (HasNameList(index))
+            sizes.push_back(static_cast<uint32_t>(spec.names.size()));
+        for (const DataEntry& entry : spec.entries)
+            sizes.push_back(static_cast<uint32_t>(entry.subSection.size() + entry.data.size()));
+    }
+    ByteWriter w;
+    w.u16(static_cast<uint16_t>(spec.subSectionSize)).u16(static_cast<uint16_t>(sizes.size())).u16(8);
+    uint32_t position = static_cast<uint32_t>(6 + 8 * sizes.size() + spec.beforeEntries.size());
+    for (uint32_t size : sizes) {
+        w.u32(position).u32(size);
+        position += size;
+    }
+    w.raw(spec.beforeEntries).raw(spec.names).raw(spec.outlineOptions);
+    for (const DataEntry& entry : spec.entries)
+        w.raw(entry.subSection).raw(entry.data);
+    return w.bytes;
+}
+
+// A slide show; sections left out are empty.
+Bytes SlideShowFile(const std::map<int, SectionSpec>& sections)
+{
+    ByteWriter body;
+    body.u16(12).u16(8);
+    for (uint32_t i = 0; i < 12; ++i)
+        body.u32(0x100 * i).u32(i);
+    body.raw(SetupSection());
+    for (int index = 1; index <= SECTIONS; ++index) {
+        auto found = sections.find(index);
+        body.raw(SectionBytes(index, found != sections.end() ? found->second : SectionSpec{}));
+    }
+    GfxFileBuilder file;
+    file.header.productType = PRODUCT_SLIDE_SHOW;
+    file.header.fileType = FILETYPE_SLIDE_SHOW;
+    file.records.raw(body.bytes);
+    return file.build();
+}
+
+// The walker called directly, as the entries would for a slide show.
+Lines WalkSlideShow(const Bytes& bytes, BOOL single, BOOL verbose = TRUE)
+{
+    OpenGfx gfx(bytes);
+    LineCapture list;
+    ResetGfxDecoder();
+    g_pGfxDoc = gfx.doc();
+    g_gfxVerbose = FALSE;
+    BYTE product = 0;
+    BYTE fileType = 0;
+    EXPECT_EQ(ReadFileHeader(0, &product, &fileType), 1);
+    g_hGfxList = list.handle();
+    g_gfxVerbose = verbose;
+    g_gfxHexDumps = 1;
+    DumpSlideShow(FILTER_ALL.mask1, FILTER_ALL.mask2, single, DUMP_FORMATTED);
+    return list.lines();
+}
+
+// The lines from the title of section index to the next section's blank line.
+Lines SectionLines(const Lines& lines, const std::string& title)
+{
+    auto begin = std::find(lines.begin(), lines.end(), title);
+    if (begin == lines.end())
+        return {};
+    auto end = std::find(begin, lines.end(), " ");
+    while (end != lines.end() && end + 1 != lines.end() && (end + 1)->rfind("SKR ", 0) != 0)
+        end = std::find(end + 1, lines.end(), " ");
+    return Lines(begin, end);
+}
+
+long Count(const Lines& lines, const std::string& line)
+{
+    return std::count(lines.begin(), lines.end(), line);
+}
+
+TEST_F(SlideShow, SingleModeShowsTheDirectorySetupAndOutlineOnly)
+{
+    Lines lines = WalkSlideShow(SlideShowFile({}), TRUE);
+    ASSERT_GT(lines.size(), 40u);
+    EXPECT_EQ(Lines(lines.begin(), lines.begin() + 8),
+              (Lines{"SKR Directory ", "        Number of directory entries:   12 ",
+                     "          Size of directory entries:    8  ", "                          FilePos:FileSize ",
+                     "         Setup Section=        0h:", "       0h ", "       Outline Section=      100h:",
+                     "       1h "}));
+    EXPECT_EQ(lines[26], "           LXG Section=      b00h:");
+    EXPECT_EQ(lines[28], "SKR Setup Section ");
+    EXPECT_EQ(lines[31], "    Number of columns per row          :    4 ");
+    EXPECT_EQ(Count(lines, "    Form name       : "), 2);
+    EXPECT_EQ(Count(lines, "L"), 2);
+    EXPECT_EQ(Count(lines, "    Highlighter Width         :    2h "), 1);
+    EXPECT_EQ(Count(lines, "SKR OUTLINE Section "), 1);
+    EXPECT_EQ(Count(lines, "SKR MASTER SLIDE Section "), 0);
+    EXPECT_EQ(lines.back(), "DataEND. ");
+}
+
+TEST_F(SlideShow, OutlineIndexEntriesTakeSixFiveOrFourBytes)
+{
+    ByteWriter indices;
+    indices.u8(3).u8(1).u16(7).u8(0xA).u8(0xB);  // sound: six bytes
+    indices.u8(8).u8(2).u16(8).u8(0xC);          // data chart: five
+    indices.u8(2).u8(3).u16(9);                   // master: four
+    indices.u8(12).u8(4).u16(10);                 // no such type: four, no name
+    ByteWriter option;
+    option.u8(0xAB).u8(0xCD).u16(14 + 2 + static_cast<uint16_t>(indices.size())).u16(2).u8(0x55).u8(0x66);
+    option.u8(9).u16(0x1234).u8(1).u8(2).u8(3).u16(0x77).raw(indices.bytes).u32(0xDEADBEEF).u8(0x99);
+    SectionSpec outline;
+    outline.beforeEntries = {0x42};
+    outline.outlineOptions = option.bytes;
+    outline.optionSizes = {static_cast<uint32_t>(option.size())};
+    Lines lines = SectionLines(WalkSlideShow(SlideShowFile({{OUTLINE, outline}}), TRUE), "SKR OUTLINE Section ");
+    ASSERT_GT(lines.size(), 10u);
+    const Lines expected = {
+        "DataBEGIN: ",
+        "0000- 42 00 00 00 00 00 00 00  00 00 00 00 00 00 00 00   B....... ........",
+        "DataEND. ",
+        "    Option Structure #0    |AB|",
+        "CD|",
+        " Old&New Size:    23h ",
+        "          Old Size:    2h ",
+        "0000- 55 66 00 00 00 00 00 00  00 00 00 00 00 00 00 00   Uf...... ........",
+        "         Show Size:    9 ",
+        "             Delay: 1234h ",
+        "            Effect:    1h ",
+        "         Direction:    2h ",
+        "              Size:    3h ",
+        "             Flags:   77h ",
+        "           INDICES: (sub-size),(index) ",
+        "        ", "     SOUND", "      :   1 ,   7", ", Sub flag,volume:   ah ", ",   bh ", " ",
+        "        ", "DATA CHART", "      :   2 ,   8", ", Sub flag:   ch ", " ",
+        "        ", "    MASTER", "      :   3 ,   9", " ",
+        "        ", "      :   4 ,  10", " ",
+        " DataBEGIN: ",
+        "0000- 99 00 00 00 00 00 00 00  00 00 00 00 00 00 00 00   ........ ........",
+        "DataEND. ",
+    };
+    auto begin = std::find(lines.begin(), lines.end(), "DataBEGIN: ");
+    ASSERT_NE(begin, lines.end());
+    Lines tail(begin, lines.end());
+    tail.erase(std::remove_if(tail.begin(), tail.end(),
+                              [](const std::string& line) { return line.find("Position: ") != std::string::npos; }),
+               tail.end());
+    EXPECT_EQ(tail, expected);
+}
+
+TEST_F(SlideShow, NameListsAndDataEntriesStartWhereTheirSectionSays)
+{
+    SectionSpec master;
+    master.subSectionSize = 1;
+    SectionSpec gotoSection;
+    gotoSection.subSectionSize = 2;
+    gotoSection.entries = {{{0x0A, 0x0B}, {1, 2, 3}}, {{0x0C, 0x0D}, {4}}};
+    Lines lines = WalkSlideShow(SlideShowFile({{MASTER, master}, {GOTO, gotoSection}}), FALSE);
+
+    Lines masterLines = SectionLines(lines, "SKR MASTER SLIDE Section ");
+    ASSERT_GE(masterLines.size(), 2u);
+    EXPECT_EQ(Lines(masterLines.end() - 2, masterLines.end()),
+              (Lines{"        * Section Name List * ", "         * Section Data * "}));
+
+    Lines gotoLines = SectionLines(lines, "SKR GOTO Section ");
+    auto data = std::find(gotoLines.begin(), gotoLines.end(), "         * Section Data * ");
+    ASSERT_NE(data, gotoLines.end());
+    Lines entries(data + 1, gotoLines.end());
+    entries.erase(std::remove_if(entries.begin(), entries.end(),
+                                 [](const std::string& line) { return line.find("Position: ") != std::string::npos; }),
+                  entries.end());
+    EXPECT_EQ(entries, (Lines{"    Data Entry #0    ", "    Sub-Section byte  1:    ah ", "    Sub-Section byte  2:    bh ",
+                              "DataBEGIN: ", "0000- 01 02 03 00 00 00 00 00  00 00 00 00 00 00 00 00   ........ ........",
+                              "DataEND. ", "    Data Entry #1    ", "    Sub-Section byte  1:    ch ",
+                              "    Sub-Section byte  2:    dh ", "DataBEGIN: ",
+                              "0000- 04 00 00 00 00 00 00 00  00 00 00 00 00 00 00 00   ........ ........", "DataEND. "}));
+    EXPECT_EQ(lines.back(), "         * Section Data * ");
+}
+
+TEST_F(SlideShow, MasterNamesAreOneCharacterALine)
+{
+    SectionSpec master;
+    master.entries = {{{}, {}}, {{}, {7}}};
+    master.names = ByteWriter().u16(4).u8('A').u8(0).u8('b').u8(0).bytes;
+    Lines lines = SectionLines(WalkSlideShow(SlideShowFile({{MASTER, master}}), FALSE), "SKR MASTER SLIDE Section ");
+    auto list = std::find(lines.begin(), lines.end(), "        * Section Name List * ");
+    ASSERT_NE(list, lines.end());
+    EXPECT_EQ(Lines(list + 1, list + 5), (Lines{"    Entry #1   , string length    2 : ", "A", "b", " "}));
+}
+
+TEST_F(SlideShow, GraphicsEntriesAreDecodedAtTheirOwnOffset)
+{
+    GfxFileBuilder ending;
+    ending.records.rec(BUTTON, PEN_SIZE, 0, {3, 0, 4, 0}).rec(BUTTON, 0x02, 0, {});
+    GfxFileBuilder overrunning;
+    GfxRecordSpec longer;
+    longer.type = PEN_SIZE;
+    longer.body = {5, 0, 6, 0};
+    longer.storedLength = 40;
+    overrunning.records.add(longer);
+    SectionSpec lxg;
+    lxg.subSectionSize = 1;
+    // No data; an image that ends before its entry does; one whose record
+    // claims more than the entry holds; and one entry to show where the walk
+    // goes on after them.
+    lxg.entries = {{{0x11}, {}},
+                   {{0x22}, Concat({ending.build(), {0xEE, 0xEE}})},
+                   {{0x33}, overrunning.build()},
+                   {{0x44}, {}}};
+    Bytes file = SlideShowFile({{LXG, lxg}});
+    Lines lines = SectionLines(WalkSlideShow(file, FALSE), "SKR LXG Section ");
+    auto entry = [&](int j) {
+        return std::find(lines.begin(), lines.end(), "    Data Entry #" + std::to_string(j) + "    ");
+    };
+    ASSERT_NE(entry(3), lines.end());
+    EXPECT_EQ(Lines(entry(0) + 4, entry(1)), (Lines{"DataBEGIN: ", "DataEND. "}));
+
+    Lines first(entry(1), entry(2));
+    auto header = std::find(first.begin(), first.end(), "LXG File Header: ");
+    ASSERT_NE(header, first.end());
+    EXPECT_EQ(*(header + 2), "  Start of Document = 1ah (26) ");
+    const Lines records = {"Pen Size: ", "Record Length = 4h (4) ", "  Pen Width  =     3h (    3) ",
+                           "  Pen Height =     4h (    4) "};
+    EXPECT_NE(std::search(first.begin(), first.end(), records.begin(), records.end()), first.end());
+    EXPECT_EQ(first.back(), "DataEND. ");
+
+    Lines second(entry(2), entry(3));
+    EXPECT_NE(std::find(second.begin(), second.end(), "  Pen Width  =     5h (    5) "), second.end());
+    EXPECT_EQ(*(entry(3) + 3), "    Sub-Section byte  1:   44h ");
+
+    // Without verbose printing (a list run) images are data.
+    Lines quiet = SectionLines(WalkSlideShow(file, FALSE, FALSE), "SKR LXG Section ");
+    EXPECT_EQ(std::find(quiet.begin(), quiet.end(), "LXG File Header: "), quiet.end());
+    EXPECT_EQ(quiet.back(), "DataEND. ");
+}
+
+TEST_F(SlideShow, DirectoriesLongerThanTheKeptEntriesFinish)
+{
+    SectionSpec gotoSection;
+    gotoSection.entries.assign(1500, DataEntry{{}, {}});
+    Lines lines = WalkSlideShow(SlideShowFile({{GOTO, gotoSection}}), FALSE);
+    Lines section = SectionLines(lines, "SKR GOTO Section ");
+    long directoryLines = std::count_if(section.begin(), section.end(), [](const std::string& line) {
+        return line.rfind("    Directory Entry #", 0) == 0;
+    });
+    EXPECT_EQ(directoryLines, 1500);
+    EXPECT_EQ(Count(section, "DataBEGIN: "), SLIDE_SHOW_ENTRY_LIMIT);
+    EXPECT_EQ(Count(section, "    Data Entry #999  "), 1);
+    EXPECT_EQ(Count(section, "    Data Entry #1000 "), 0);
+}
+}
