@@ -1,0 +1,153 @@
+// Native only (sanitizers): cut and damaged copies of a file that holds every
+// image, settings, colour, text and polygon record, and hostile counts and
+// sizes in each family, through every entry.
+#include "record_runs.h"
+
+#include <algorithm>
+#include <random>
+
+namespace {
+using ImageColourTextSweep = GfxTest;
+
+Bytes Function(BYTE group, BYTE subfunction, const Bytes& rest)
+{
+    unsigned size = static_cast<unsigned>(rest.size()) + 7;
+    return ByteWriter().u8(group).u8(subfunction).u16(size).raw(rest).u16(size).u8(group).bytes;
+}
+
+Bytes Platform(BYTE subfunction, const Bytes& body)
+{
+    return Function(0xE1, subfunction, ByteWriter().u8(0).u16(static_cast<unsigned>(body.size())).raw(body).bytes);
+}
+
+Bytes EveryTextCode()
+{
+    ByteWriter w;
+    w.text("Hi").u8(0xCC).u8(0x80).text("yo").u8(0xBC).u8(0x83).u8(0x88).u8(0xD1);
+    w.raw(Function(0xD3, 0x05, {0, 0, 0, 1})).raw(Function(0xD3, 0x0E, Bytes(33, 1))).raw(Function(0xD3, 0x02, {1}));
+    w.raw(Function(0xD4, 0x02, {0, 0, 0, 1})).raw(Function(0xD4, 0x04, {0, 0, 0, 1, 2, 0}));
+    w.raw(Function(0xD4, 0x1A, ByteWriter().fill(36, 2).u16(8).wide("A").wide("").wide("").wide("").bytes));
+    w.raw(Function(0xD4, 0x1B, Bytes(18, 3))).raw(Function(0xD4, 0x29, {1, 2})).raw(Function(0xD4, 0x32, Bytes(6, 0)));
+    w.raw(Function(0xD4, 0x33, Bytes(3, 0))).raw(Function(0xD4, 0x40, {9}));
+    w.raw(Function(0xE0, 0x13, Bytes(12, 4)));
+    for (BYTE sub = 0x0C; sub <= 0x1B; ++sub)
+        w.raw(Platform(sub, {0x80, 2, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}));
+    w.raw(Platform(0x30, {1})).raw({0xF0, 65, 1, 0xF0, 0xF2, 12, 0xF2, 0xF3, 40, 0xF3});
+    return w.bytes;
+}
+
+GfxFileBuilder SampleFile()
+{
+    GfxFileBuilder file;
+    file.records.rec(BUTTON, 0x01, 0, StartBody(0, {0, 0, 100, 100}, {0, 0, 100, 100}))
+        .rec(BUTTON, 0x03, 0, ByteWriter().fill(14, 1).u16(2).u16('A').u16('B').u8(1).bytes)
+        .rec(BUTTON, 0x04, 1, ByteWriter().fill(6, 1).u16(2).u16(5).u16(6).fill(6).u16(1).u16(9).bytes)
+        .rec(BUTTON, 0x05, 0, Bytes(14, 3))
+        .rec(BUTTON, 0x06, 0, ByteWriter().u8(1).u8(2).u16(5).u16(1).u16('L').bytes)
+        .rec(BUTTON, 0x07, 0, {1, 0})
+        .rec(BUTTON, 0x0A, 0, ByteWriter().u32(2).text("tgcomment").bytes)
+        .rec(BUTTON, 0x0B, 0, ByteWriter().u16(3).u8(1).u8(4).u32(5).u8(9).u8(2).u16(0).u8(3).u8(4).u32(1).bytes)
+        .rec(BUTTON, 0x0C, 0, ByteWriter().u16(4).u16(2).fill(8, 7).bytes)
+        .rec(BUTTON, 0x0D, 0, ByteWriter().u16(4).u16(2).fill(16, 7).bytes)
+        .rec(BUTTON, 0x0F, 0, EveryTextCode())
+        .rec(BUTTON, 0x11, 0, {2, 1, 2, 3})
+        .rec(BUTTON, 0x1A, 2, ByteWriter().u16(0x00B3).u32(1).u16(5).fill(20, 1).u16(0).u32(3).u16(0).u32(4).u32(1).u32(2).bytes)
+        .rec(BUTTON, 0x1C, 0, ByteWriter().u16(0x0002).u16(0).u32(1).u16(0).u32(2).u16(0).u16(5).u16(6).u8(1).u8(2).u32(3).bytes)
+        .rec(BUTTON, 0x1D, 0, ByteWriter().u16(0x0008).u32(0x10000).u32(0x20000).u16(1).u16(2).u16(3).u16(4).bytes)
+        .rec(BUTTON, 0x1E, 0, ByteWriter().u16(0).u16(0x8018).u16(655).bytes)
+        .rec(BUTTON, 0x22, 0, ByteWriter().u16(1).u16(2).fill(22).u16(1).wide("T").wide("A").wide("E").wide("G").bytes)
+        .rec(BUTTON, 0x23, 0, {1, 2})
+        .rec(BUTTON, 0x25, 0, {1, 2, 3, 4})
+        .rec(BUTTON, 0x26, 0, Bytes(8, 1))
+        .rec(BUTTON, 0x27, 0, {1, 2, 3, 4})
+        .rec(BUTTON, 0x28, 0, Bytes(8, 1))
+        .rec(BUTTON, 0x2F, 0, ByteWriter().u32(1).u16(2).u16(3).u8(0xC0).u16(1).u16(2).u16(3).u16(4).bytes)
+        .rec(BUTTON, 0x30, 0, ByteWriter().u32(1).u16(2).u16(3).u8(0x80).fill(16, 2).bytes)
+        .rec(BUTTON, 0x31, 0, ByteWriter().u8(2).u16(2).fill(8, 5).u16(9).bytes)
+        .rec(BUTTON, 0x32, 0, ByteWriter().u8(0).fill(8, 5).bytes)
+        .rec(BUTTON, 0x33, 0, {1, 2, 3, 4})
+        .rec(BUTTON, 0x34, 0, Bytes(8, 1))
+        .rec(BUTTON, 0x38, 0, ByteWriter().u8(1).fill(12, 1).u8(2).u8(3).bytes)
+        .rec(BUTTON, 0x39, 0, {1, 3, 0, 0, 1})
+        .rec(BUTTON, 0x3A, 0, {})
+        .rec(BUTTON, 0x02, 0, {});
+    return file;
+}
+
+// Every entry; the list's offsets never go back and details stay bounded.
+void RunEveryEntry(const Bytes& bytes)
+{
+    OpenGfx gfx(bytes);
+    ASSERT_NE(gfx.doc(), nullptr);
+    LineCapture list, details, corruption;
+    ListRecords(gfx.doc(), list.handle(), DUMP_FORMATTED, 0xFFFFFFFF, 0xFFFFFFFF);
+    ItemData offsets = list.itemData();
+    ASSERT_TRUE(std::is_sorted(offsets.begin(), offsets.end()));
+    ListRecords(gfx.doc(), list.handle(), DUMP_FORMATTED, 0x0F0F0F0F, 0xF0F0F0F0);
+    CheckGraphicsCorruption(gfx.doc(), corruption.handle());
+    for (size_t i = 0; i < offsets.size(); i += 3)
+        ShowRecordDetails(gfx.doc(), details.handle(), offsets[i], DUMP_FORMATTED);
+    ASSERT_LT(details.lines().size(), 40000u);
+}
+
+TEST_F(ImageColourTextSweep, TheSampleDecodesCleanly)
+{
+    EXPECT_EQ(CorruptionRun(SampleFile()), Lines{});
+}
+
+TEST_F(ImageColourTextSweep, CutCopiesEndAtTheirEnd)
+{
+    Bytes sample = SampleFile().build();
+    for (size_t size = 0; size <= sample.size(); size += 3)
+        RunEveryEntry(Bytes(sample.begin(), sample.begin() + static_cast<long>(size)));
+}
+
+TEST_F(ImageColourTextSweep, DamagedCopiesFinish)
+{
+    Bytes sample = SampleFile().build();
+    std::mt19937 random(9);
+    std::uniform_int_distribution<size_t> position(GFX_HEADER_SIZE, sample.size() - 1);
+    std::uniform_int_distribution<int> value(0, 255);
+    const unsigned char interesting[] = {0x00, 0x01, 0x03, 0x7F, 0x80, 0xFE, 0xFF};
+    for (int run = 0; run < 1200; ++run) {
+        Bytes bytes = sample;
+        for (int i = 0; i <= run % 4; ++i) {
+            size_t at = position(random);
+            bytes[at] = run % 2 ? static_cast<unsigned char>(value(random)) : interesting[at % sizeof interesting];
+        }
+        RunEveryEntry(bytes);
+    }
+}
+
+// Counts and sizes that claim more than the record holds end with it: the
+// walk reports no read past a record's end.
+TEST_F(ImageColourTextSweep, HostileCountsNeverReadPastTheRecord)
+{
+    const std::pair<BYTE, Bytes> records[] = {
+        {0x03, ByteWriter().fill(14).u16(0xFFFF).u16('A').bytes},
+        {0x04, ByteWriter().fill(6).u16(0).fill(6).u16(0xFFFF).u16(1).bytes},
+        {0x06, ByteWriter().u8(1).u8(2).u16(0).u16(0xFFFF).bytes},
+        {0x0A, ByteWriter().u32(0xFFFFFFFF).text("abc").bytes},
+        {0x0A, ByteWriter().u32(0x7FFFFFFF).bytes},
+        {0x0B, ByteWriter().u16(0xFFFF).u8(9).u8(0x7F).bytes},
+        {0x0C, ByteWriter().u16(0).u16(0xFFFF).fill(5).bytes},
+        {0x0D, ByteWriter().u16(0).u16(0xFFFF).fill(9).bytes},
+        {0x0F, Function(0xD4, 0x10, ByteWriter().u16(0xFFFF).bytes)},
+        {0x0F, ByteWriter().u8(0xD4).u8(0x29).u16(0).u8(0xD3).u8(0x40).u16(1).text("abc").bytes},
+        {0x0F, Platform(0x17, ByteWriter().u8(3).u16(0xFFFF).fill(8).bytes)},
+        {0x0F, Platform(0x40, Bytes(2, 0))},
+        {0x0F, Bytes(600, 'x')},
+        {0x22, ByteWriter().u16(1).u16(2).fill(22).u16(1).u16('A').u16('B').bytes},
+        {0x31, ByteWriter().u8(4).u16(0xFFFF).fill(7).bytes},
+        {0x32, ByteWriter().u8(4).u16(0).bytes},
+    };
+    for (const auto& record : records) {
+        SCOPED_TRACE(static_cast<int>(record.first));
+        GfxFileBuilder file;
+        file.records.rec(BUTTON, record.first, 0, record.second).rec(BUTTON, 0x3B, 0, Bytes(64, 0)).rec(BUTTON, 0x02, 0, {});
+        for (const std::string& line : CorruptionRun(file))
+            EXPECT_EQ(line.find("Read past end"), std::string::npos) << line;
+        RunEveryEntry(file.build());
+    }
+}
+}
