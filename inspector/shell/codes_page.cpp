@@ -19,3 +19,13 @@ void CCodesPage::OnDrawItem(int, LPDRAWITEMSTRUCT item)
 void CCodesPage::Refresh(int)
 {
 }
+
+void CCodesPage::SelectLine(int index)
+{
+    m_lstCodes.SetCurSel(index);
+    OnSelchangeCodes();
+}
+
+void CCodesPage::OnSelchangeCodes()
+{
+}

@@ -13,6 +13,9 @@ public:
     enum { IDD = 131 };
 
     void Refresh(int flags);
+    // Selects that line of the codes list and shows its details.
+    void SelectLine(int index);
+    void OnSelchangeCodes();
     void DoDataExchange(CDataExchange* exchange) override;
     void OnDrawItem(int idCtl, LPDRAWITEMSTRUCT item) override;
 

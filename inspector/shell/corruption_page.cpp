@@ -16,3 +16,8 @@ void CCorruptionPage::OnDrawItem(int, LPDRAWITEMSTRUCT item)
 void CCorruptionPage::Refresh(int)
 {
 }
+
+void CCorruptionPage::SelectLine(int index)
+{
+    m_lstSummary.SetCurSel(index);
+}

@@ -12,6 +12,8 @@ public:
     enum { IDD = 133 };
 
     void Refresh(int flags);
+    // Selection only: the Corruption page has no details.
+    void SelectLine(int index);
     void DoDataExchange(CDataExchange* exchange) override;
     void OnDrawItem(int idCtl, LPDRAWITEMSTRUCT item) override;
 

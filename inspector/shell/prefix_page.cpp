@@ -18,3 +18,13 @@ void CPrefixPage::OnDrawItem(int, LPDRAWITEMSTRUCT item)
 void CPrefixPage::Refresh(int)
 {
 }
+
+void CPrefixPage::SelectPacket(int id)
+{
+    m_lstPackets.SetCurSel(id);
+    OnSelchangePackets();
+}
+
+void CPrefixPage::OnSelchangePackets()
+{
+}

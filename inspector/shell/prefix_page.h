@@ -12,6 +12,9 @@ public:
     enum { IDD = 130 };
 
     void Refresh(int flags);
+    // Selects packet id (its line) and shows its details.
+    void SelectPacket(int id);
+    void OnSelchangePackets();
     void DoDataExchange(CDataExchange* exchange) override;
     void OnDrawItem(int idCtl, LPDRAWITEMSTRUCT item) override;
 

@@ -10,6 +10,7 @@
 #include "framework/common_dialogs.h"
 #include "inspector/docformat/doc_file.h"
 #include "inspector/docformat/document_open.h"
+#include "inspector/graphics/read_ahead.h"
 
 BEGIN_MESSAGE_MAP(CTabSheet, CPropertySheet)
     ON_COMMAND(ID_FILE_OPEN, OnFileOpen)
@@ -116,7 +117,8 @@ void CTabSheet::OpenFile(const CString& path)
         m_header.fileType = 0;
         return;
     }
-    // Graphics files: the graphics decoder's read-ahead is attached here.
+    if (m_header.fileType == FILETYPE_GRAPHICS)
+        AttachReadAhead(m_pDoc);
     UpdateTitle(&path);
     m_mru.Add(path);
     RefreshAll(REFRESH_DOCUMENT);
@@ -126,7 +128,8 @@ void CTabSheet::CloseFile()
 {
     if (m_pDoc != nullptr) {
         m_pLXPage->Apply();
-        // Graphics files: the graphics decoder's read-ahead is detached here.
+        if (m_header.fileType == FILETYPE_GRAPHICS)
+            DetachReadAhead(m_pDoc);
         CloseDocument(m_pDoc);
         m_pDoc = nullptr;
         m_header.fileType = 0;

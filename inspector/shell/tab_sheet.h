@@ -33,8 +33,12 @@ public:
     void UpdateTitle(const CString* path);
     void RefreshAll(int flags);
     void ClearBackHistory();
+    // A double-click on a line that points elsewhere: note where the user
+    // was, show the target and select it.
+    void JumpTo(int fromPage, int fromIndex, DWORD itemData);
 
     BOOL OnInitDialog() override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     int OnCreate(LPCREATESTRUCTA createStruct) override;
     void OnDestroy() override;
     BOOL OnEraseBkgnd(CDC* dc) override;
@@ -71,6 +75,8 @@ private:
     void LoadListFont();
     // A child's rectangle in client coordinates.
     RECT ChildRect(int id) const;
+    // Activates the page and selects that line of its main list.
+    void SelectOnPage(int page, int index);
 
     DECLARE_MESSAGE_MAP()
 };
