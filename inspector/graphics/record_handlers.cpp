@@ -1,6 +1,10 @@
 #include "record_handlers.h"
 
+#include "bitmap_records.h"
+#include "chart_style_record.h"
 #include "colour_records.h"
+#include "embedded_object_records.h"
+#include "geometry_records.h"
 #include "image_records.h"
 #include "pen_brush_records.h"
 #include "gfx_state.h"
@@ -37,26 +41,26 @@ RecordHandler g_recordHandlers[RECORD_HANDLER_COUNT] = {
     DumpColorTransfer,
     DumpColorPalette,
     DumpDPColorPalette,
-    DumpUndecodedRecord<0x0E>,
+    DumpBitmapData,
     DumpTextData,
-    DumpUndecodedRecord<0x10>,
+    DumpChartStyle,
     DumpChartData,
-    DumpUndecodedRecord<0x12>,
-    DumpUndecodedRecord<0x13>,
-    DumpUndecodedRecord<0x14>,
-    DumpUndecodedRecord<0x15>,
-    DumpUndecodedRecord<0x16>,
-    DumpUndecodedRecord<0x17>,
-    DumpUndecodedRecord<0x18>,
-    DumpUndecodedRecord<0x19>,
+    DumpObjectImage,
+    DumpClipRegion,
+    DumpClipPath,
+    DumpPolyline,
+    DumpPolyspline,
+    DumpPolycurve,
+    DumpRectangle,
+    DumpArc,
     DumpCompoundPolygon,
-    DumpUndecodedRecord<0x1B>,
+    DumpBitmap,
     DumpTextLine,
     DumpTextBlock,
     DumpTextPath,
-    DumpUndecodedRecord<0x1F>,
-    DumpUndecodedRecord<0x20>,
-    DumpUndecodedRecord<0x21>,
+    DumpChart,
+    DumpGroup,
+    DumpObjectCapsule,
     DumpFontSettings,
     DumpNoOp,
     DumpNoOp,
@@ -77,8 +81,8 @@ RecordHandler g_recordHandlers[RECORD_HANDLER_COUNT] = {
     DumpBrushBackColor,
     DumpDPBrushBackColor,
     DumpBrushPattern,
-    DumpUndecodedRecord<0x36>,
-    DumpUndecodedRecord<0x37>,
+    DumpHorizontalLine,
+    DumpVerticalLine,
     DumpPosterSettings,
     DumpImageState,
     DumpNoOp,

@@ -1,0 +1,283 @@
+// Native only (sanitizers): hostile and damaged files of shapes, pens,
+// bitmaps, embedded objects, chart styles and slide shows. Every run must
+// finish with bounded output and list offsets that never go back.
+#include "record_decoder_fixture.h"
+
+#include "inspector/graphics/file_header.h"
+#include "inspector/graphics/slide_show.h"
+
+#include <algorithm>
+#include <random>
+
+namespace {
+using namespace record_decoders;
+using RecordsMutationSweep = RecordDecoderTest;
+
+constexpr BYTE END = 0x02;
+constexpr BYTE CHART_STYLE = 0x10;
+constexpr BYTE OBJECT_IMAGE = 0x12;
+constexpr BYTE CHART = 0x1F;
+constexpr BYTE OBJECT_CAPSULE = 0x21;
+constexpr BYTE PEN_SIZE = 0x2B;
+
+// A capsule of one item of the format, and an image after it holding object.
+GfxRecordStream CapsuledImage(BYTE format, const Bytes& object)
+{
+    ByteWriter capsule;
+    capsule.u16(0).u16(1).u16(1).u16(9).u16(9).u16(1).u8(format).u8(0).u8(0x80).u8(8).u16(300).u16(300);
+    GfxRecordStream stream;
+    stream.rec(BUTTON, OBJECT_CAPSULE, 0, capsule.bytes).rec(BUTTON, OBJECT_IMAGE, 0, Concat({Words({0}), object}));
+    return stream;
+}
+
+Bytes NestedImages(int depth)
+{
+    GfxRecordStream inner;
+    inner.rec(BUTTON, PEN_SIZE, 0, {1, 0, 2, 0});
+    for (int level = 0; level < depth; ++level)
+        inner = CapsuledImage(2, inner.bytes());
+    GfxFileBuilder file;
+    file.records = inner;
+    return file.build();
+}
+
+Bytes StyleStream(size_t size, BYTE fill)
+{
+    Bytes stream(size, fill);
+    stream[0] = 0;
+    stream[1] = 1;
+    stream[2] = 0;
+    return stream;
+}
+
+// One record of every type these decoders own, with bodies that mean something.
+Bytes SampleFile()
+{
+    GfxFileBuilder file;
+    const Bytes plain = Words({0x2000});
+    const Bytes moved = ByteWriter().u16(0x0002).u16(0x8000).u32(3).u16(0).u32(4).bytes;
+    auto shape = [&](const Bytes& header, std::initializer_list<uint16_t> words) { return Concat({header, Words(words)}); };
+    file.records.rec(BUTTON, 0x08, 0, Words({1, 2, 10, 5, 20, 6}))
+        .rec(BUTTON, 0x09, 0, Concat({Words({1, 2, 300, 600}), Bytes(8, 0x55)}))
+        .rec(BUTTON, 0x13, 0, shape(plain, {1, 2, 30, 40}))
+        .rec(BUTTON, 0x14, 0, shape(moved, {1, 2, 3}))
+        .rec(BUTTON, 0x15, 1, shape(moved, {3, 1, 2, 3, 4, 5, 6}))
+        .rec(BUTTON, 0x16, 0, shape(plain, {2, 1, 2, 3, 4}))
+        .rec(BUTTON, 0x17, 0, shape(moved, {1, 1, 2, 3, 4, 5, 6}))
+        .rec(BUTTON, 0x18, 0, shape(moved, {10, 20, 110, 70, 4, 3}))
+        .rec(BUTTON, 0x19, 0, shape(plain, {50, 60, 7, 8, 1, 2, 3, 4, 1}))
+        .rec(BUTTON, 0x1B, 0, shape(moved, {10, 20, 110, 70, 300, 600}))
+        .rec(BUTTON, 0x0E, 0, Concat({Words({16, 2}), {3, 1}, Bytes(20, 0xAB)}))
+        .rec(BUTTON, CHART, 0, Concat({shape(plain, {10, 20, 110, 70}), {0, 0, 0}}))
+        .rec(BUTTON, CHART_STYLE, 0,
+             Concat({shape(plain, {10, 20, 110, 70}), {1}, {0, 1, 0, 2, 48}, Bytes(48, 0x3F), {24, 0xFF, 40, 0},
+                     Bytes(32, 1), {6, 0}, Bytes(6, 2), {12, 6, 3, 0, 1, 0, 9, 9}, {27, 3, 1, 0, 2}, {9, 52},
+                     Bytes(52, 7), {14, 40}, Bytes(40, 1), {20, 44}, Bytes(44, 2), {23, 2, 2, 0}}))
+        .rec(BUTTON, 0x20, 2, shape(moved, {10, 20, 110, 70}))
+        .rec(BUTTON, 0x29, 0, {7, 0})
+        .rec(BUTTON, 0x2A, 0, {8, 0})
+        .rec(BUTTON, PEN_SIZE, 0, {1, 0, 2, 0})
+        .rec(BUTTON, 0x2C, 0, ByteWriter().u32(0x18000).u32(0x20000).bytes)
+        .rec(BUTTON, 0x2D, 0, {10, 3})
+        .rec(BUTTON, 0x2E, 0, {4})
+        .rec(BUTTON, 0x35, 0, {1, 0})
+        .rec(BUTTON, 0x36, 0, Words({5, 1, 9}))
+        .rec(BUTTON, 0x37, 0, Words({5, 1, 9}))
+        .rec(BUTTON, 0x3C, 0, {5, 0, 1, 2, 3, 1, 'a', 'b', 'c', 0})
+        .rec(BUTTON, 0x3D, 0, {9, 0, 1, 2, 0, 3, 0})
+        .rec(BUTTON, 0x3E, 0, {1, 2, 0, 3, 0, 4, 0, 5, 0})
+        .rec(BUTTON, 0x3F, 0, {1, 0});
+    GfxRecordStream nested;
+    nested.rec(BUTTON, 0x15, 0, shape(plain, {1, 5, 6})).rec(BUTTON, END, 0, {});
+    GfxRecordStream images = CapsuledImage(2, CapsuledImage(2, nested.bytes()).bytes());
+    file.records.raw(images.bytes());
+    file.records.rec(BUTTON, OBJECT_IMAGE, 0, Concat({Words({16}), Bytes(16, 1), {1, 2, 3}}));
+    file.records.rec(BUTTON, END, 0, {});
+    return file.build();
+}
+
+struct SlideShowEntry
+{
+    Bytes subSection;
+    Bytes data;
+};
+
+// A slide show whose LXG section holds the given entries; the other
+// sections are empty.
+Bytes SlideShowFile(SHORT subSectionSize, const std::vector<SlideShowEntry>& lxgEntries, SHORT declared = -1)
+{
+    ByteWriter body;
+    body.u16(12).u16(8);
+    for (uint32_t i = 0; i < 12; ++i)
+        body.u32(i).u32(i);
+    body.fill(5 + 5 + 58 + 58 + 15, 0x20);
+    for (int section = 1; section <= 10; ++section)
+        body.u16(0).u16(0).u16(8);
+    SHORT count = declared >= 0 ? declared : static_cast<SHORT>(lxgEntries.size());
+    body.u16(static_cast<uint16_t>(subSectionSize)).u16(static_cast<uint16_t>(count)).u16(8);
+    uint32_t position = 0;
+    for (const SlideShowEntry& entry : lxgEntries) {
+        uint32_t size = static_cast<uint32_t>(entry.subSection.size() + entry.data.size());
+        body.u32(position).u32(size);
+        position += size;
+    }
+    for (const SlideShowEntry& entry : lxgEntries)
+        body.raw(entry.subSection).raw(entry.data);
+    GfxFileBuilder file;
+    file.header.productType = PRODUCT_SLIDE_SHOW;
+    file.header.fileType = FILETYPE_SLIDE_SHOW;
+    file.records.raw(body.bytes);
+    return file.build();
+}
+
+Bytes EmbeddedImage(uint32_t docOffset)
+{
+    GfxFileBuilder image;
+    image.records.rec(BUTTON, PEN_SIZE, 0, {1, 0, 2, 0}).rec(BUTTON, END, 0, {});
+    Bytes bytes = image.build();
+    for (int i = 0; i < 4; ++i)
+        bytes[4 + i] = static_cast<unsigned char>(docOffset >> (8 * i));
+    return bytes;
+}
+
+size_t LineBound(const Bytes& bytes)
+{
+    return 200 + 40 * bytes.size();
+}
+
+void RunEveryEntry(const Bytes& bytes)
+{
+    OpenGfx gfx(bytes);
+    ASSERT_NE(gfx.doc(), nullptr);
+    LineCapture list, details, corruption;
+    ListRecords(gfx.doc(), list.handle(), DUMP_FORMATTED, FILTER_ALL.mask1, FILTER_ALL.mask2);
+    ItemData offsets = list.itemData();
+    ASSERT_TRUE(std::is_sorted(offsets.begin(), offsets.end()));
+    ASSERT_LT(offsets.size(), LineBound(bytes));
+    CheckGraphicsCorruption(gfx.doc(), corruption.handle());
+    ASSERT_LT(corruption.lines().size(), LineBound(bytes));
+    for (size_t i = 0; i < offsets.size(); i += 5) {
+        ShowRecordDetails(gfx.doc(), details.handle(), offsets[i], DUMP_FORMATTED);
+        details.clear();
+    }
+}
+
+// The slide-show walker called directly, in a verbose run.
+size_t WalkSlideShow(const Bytes& bytes, BOOL verbose)
+{
+    OpenGfx gfx(bytes);
+    LineCapture list;
+    ResetGfxDecoder();
+    g_pGfxDoc = gfx.doc();
+    g_gfxVerbose = FALSE;
+    BYTE product = 0;
+    BYTE fileType = 0;
+    ReadFileHeader(0, &product, &fileType);
+    g_hGfxList = list.handle();
+    g_gfxVerbose = verbose;
+    g_gfxHexDumps = 1;
+    DumpSlideShow(FILTER_ALL.mask1, FILTER_ALL.mask2, FALSE, DUMP_FORMATTED);
+    return list.lines().size();
+}
+
+TEST_F(RecordsMutationSweep, ImagesNestedBeyondTheLimitAreShownAsData)
+{
+    for (int depth : {GFX_NESTING_LIMIT, GFX_NESTING_LIMIT + 1, 200}) {
+        Bytes bytes = NestedImages(depth);
+        Lines walk = CorruptionRun(bytes);
+        long tooDeep = std::count_if(walk.begin(), walk.end(), [](const std::string& line) {
+            return line.find("Nested image too deep; shown as data.") != std::string::npos;
+        });
+        EXPECT_EQ(tooDeep, depth > GFX_NESTING_LIMIT ? 1 : 0) << depth;
+        RunEveryEntry(bytes);
+    }
+}
+
+TEST_F(RecordsMutationSweep, CapsulesAndImagesThatDoNotPairUp)
+{
+    GfxFileBuilder capsulesOnly;
+    for (int i = 0; i < 3; ++i)
+        capsulesOnly.records.raw(CapsuledImage(6, {1}).bytes());
+    // A capsule that promises 65,535 items and holds two.
+    capsulesOnly.records.rec(BUTTON, OBJECT_CAPSULE, 0, Concat({Words({0, 1, 1, 9, 9, 0xFFFF}), Bytes(16, 2)}));
+    GfxFileBuilder imagesOnly;
+    for (int i = 0; i < 5; ++i)
+        imagesOnly.records.rec(BUTTON, OBJECT_IMAGE, 0, Concat({Words({0}), GfxRecordStream().rec(BUTTON, END, 0, {}).bytes()}));
+    // An image whose box claims more than its record holds.
+    imagesOnly.records.raw(CapsuledImage(2, Concat({Words({0xFFFF})})).bytes());
+    for (const GfxFileBuilder* file : {&capsulesOnly, &imagesOnly})
+        RunEveryEntry(file->build());
+    Lines walk = CorruptionRun(imagesOnly);
+    EXPECT_EQ(std::count(walk.begin(), walk.end(), "  No Object Capsule entry for this object."), 5);
+}
+
+TEST_F(RecordsMutationSweep, StyleStreamsLongerThanTheirBuffer)
+{
+    for (BYTE fill : {BYTE{0x18}, BYTE{0xFF}, BYTE{0x1B}, BYTE{0x0C}}) {
+        GfxFileBuilder file;
+        file.records.rec(BUTTON, CHART_STYLE, 0, Concat({Words({0, 1, 2, 3, 4}), {1}, StyleStream(20000, fill)}))
+            .rec(BUTTON, PEN_SIZE, 0, {1, 0, 2, 0});
+        Bytes bytes = file.build();
+        RunEveryEntry(bytes);
+        EXPECT_EQ(FieldLines(file, 1), (Lines{"  Pen Width  =     1h (    1) ", "  Pen Height =     2h (    2) "}));
+        // Ops whose lengths point past the stored bytes read 0 there.
+        Bytes tail = {24, 0xFF, 0xFF, 0xFF, 27, 0xFF, 0xFF, 0x7F, 7, 200};
+        GfxFileBuilder cut;
+        cut.records.rec(BUTTON, CHART_STYLE, 0, Concat({Words({0, 1, 2, 3, 4}), {1}, tail}));
+        RunEveryEntry(cut.build());
+    }
+}
+
+TEST_F(RecordsMutationSweep, SlideShowDirectoriesWithThousandsOfEntries)
+{
+    std::vector<SlideShowEntry> many(3000, SlideShowEntry{{1}, {}});
+    EXPECT_LT(WalkSlideShow(SlideShowFile(1, many), TRUE), 40000u);
+    // A count that the file does not hold, and negative counts and sizes.
+    EXPECT_LT(WalkSlideShow(SlideShowFile(1, {}, 32767), TRUE), 2000u);
+    EXPECT_LT(WalkSlideShow(SlideShowFile(-5, {{{}, {1, 2}}}, 1), TRUE), 2000u);
+    EXPECT_LT(WalkSlideShow(SlideShowFile(32767, {{{1}, {}}}), TRUE), 2000u);
+}
+
+TEST_F(RecordsMutationSweep, EmbeddedImagesWhoseOffsetsPointAnywhere)
+{
+    for (uint32_t docOffset : {0u, 3u, 26u, 27u, 0x7FFFu, 0x80000000u, 0xFFFFFFFFu}) {
+        Bytes bytes = SlideShowFile(1, {{{1}, EmbeddedImage(docOffset)}, {{2}, {9}}});
+        EXPECT_LT(WalkSlideShow(bytes, TRUE), 2000u) << docOffset;
+        RunEveryEntry(bytes);
+    }
+}
+
+TEST_F(RecordsMutationSweep, CutAndDamagedCopiesFinish)
+{
+    Bytes sample = SampleFile();
+    for (size_t size = 0; size <= sample.size(); ++size)
+        RunEveryEntry(Bytes(sample.begin(), sample.begin() + static_cast<long>(size)));
+    std::mt19937 random(1010);
+    std::uniform_int_distribution<size_t> position(0, sample.size() - 1);
+    std::uniform_int_distribution<int> value(0, 255);
+    const unsigned char interesting[] = {0x00, 0x02, 0x12, 0x21, 0x7F, 0x80, 0xFE, 0xFF};
+    for (int run = 0; run < 1200; ++run) {
+        Bytes bytes = sample;
+        for (int i = 0; i <= run % 3; ++i) {
+            size_t at = position(random);
+            bytes[at] = run % 2 ? static_cast<unsigned char>(value(random)) : interesting[at % sizeof interesting];
+        }
+        RunEveryEntry(bytes);
+    }
+}
+
+TEST_F(RecordsMutationSweep, CutAndDamagedSlideShowsFinish)
+{
+    Bytes show = SlideShowFile(2, {{{1, 2}, EmbeddedImage(26)}, {{3, 4}, {5, 6, 7}}, {{8, 9}, EmbeddedImage(26)}});
+    for (size_t size = 0; size <= show.size(); size += 3)
+        WalkSlideShow(Bytes(show.begin(), show.begin() + static_cast<long>(size)), TRUE);
+    std::mt19937 random(107);
+    std::uniform_int_distribution<size_t> position(GFX_HEADER_SIZE, show.size() - 1);
+    std::uniform_int_distribution<int> value(0, 255);
+    for (int run = 0; run < 600; ++run) {
+        Bytes bytes = show;
+        bytes[position(random)] = static_cast<unsigned char>(value(random));
+        EXPECT_LT(WalkSlideShow(bytes, TRUE), LineBound(bytes));
+    }
+}
+}
