@@ -51,11 +51,60 @@ Timing Measure(const std::function<void()>& run)
     return {elapsed.count(), BytesReadSoFar() - before};
 }
 
+Bytes Concat(std::initializer_list<Bytes> parts)
+{
+    Bytes out;
+    for (const Bytes& part : parts)
+        out.insert(out.end(), part.begin(), part.end());
+    return out;
+}
+
+Bytes Words(std::initializer_list<uint16_t> words)
+{
+    ByteWriter w;
+    for (uint16_t word : words)
+        w.u16(word);
+    return w.bytes;
+}
+
+// Bodies that shapes, pens, bitmaps, capsules, images and chart styles read
+// exactly to their end; empty for the other types.
+Bytes ExactBody(BYTE type)
+{
+    const Bytes plain = Words({0x2000});
+    const Bytes moved = ByteWriter().u16(0x0002).u16(0x8000).u32(3).u16(0).u32(4).bytes;
+    switch (type) {
+    case 0x08: return Words({1, 2, 10, 5, 20, 6});
+    case 0x09: return Words({1, 2, 300, 600});
+    case 0x0E: return Concat({Words({16, 2}), {3, 1}, Bytes(40, 0xAB)});
+    case 0x10: return Concat({plain, Words({10, 20, 110, 70}), {1, 0, 1, 0, 2, 48}, Bytes(48, 0), {14, 40}, Bytes(40, 1)});
+    case 0x12: return Concat({Words({16}), Bytes(16, 1), Bytes(30, 2)});
+    case 0x13: return Concat({plain, Words({1, 2, 30, 40})});
+    case 0x14: return moved;
+    case 0x15: return Concat({moved, Words({3, 1, 2, 3, 4, 5, 6})});
+    case 0x16: return Concat({plain, Words({2, 1, 2, 3, 4})});
+    case 0x17: return Concat({moved, Words({1, 1, 2, 3, 4, 5, 6})});
+    case 0x18: return Concat({moved, Words({10, 20, 110, 70, 4, 3})});
+    case 0x19: return Concat({plain, Words({50, 60, 7, 8, 1, 2, 3, 4, 1})});
+    case 0x1B: return Concat({moved, Words({10, 20, 110, 70, 300, 600})});
+    case 0x1F: return Concat({plain, Words({10, 20, 110, 70}), {0, 0, 0}});
+    case 0x20: return Concat({moved, Words({10, 20, 110, 70})});
+    case 0x21: return Concat({plain, Words({1, 1, 9, 9, 2}), Bytes(16, 6)});
+    case 0x36: case 0x37: return Words({5, 1, 9});
+    case 0x3C: return {5, 0, 1, 2, 3, 1, 'a', 'b', 'c', 0};
+    case 0x3D: return {9, 0, 1, 2, 0, 3, 0};
+    case 0x3E: return {1, 2, 0, 3, 0, 4, 0, 5, 0};
+    case 0x3F: return {1, 0};
+    default: return {};
+    }
+}
+
 // Mixed types, body sizes, associated counts and length forms; a clean file.
 Bytes LargeFile(size_t* records)
 {
     GfxFileBuilder file;
-    file.records.rec(2, 0x01, 0, Bytes(21, 0));
+    // 300 DPI, single precision, viewport and extents (0, 0)-(1000, 1000).
+    file.records.rec(2, 0x01, 0, Concat({Words({300, 300}), {0}, Words({0, 0, 1000, 1000, 0, 0, 1000, 1000, 1})}));
     *records = 1;
     for (unsigned i = 0; file.records.bytes().size() < LARGE_FILE_BYTES; ++i) {
         BYTE type = static_cast<BYTE>(3 + i % 0x3D);
@@ -65,7 +114,9 @@ Bytes LargeFile(size_t* records)
         record.associated = i % 17 == 0 ? 2 : 0;
         short expected = ExpectedRecordLength(type);
         size_t size = expected != ANY_RECORD_LENGTH ? static_cast<size_t>(expected) : i % 7 == 0 ? 300 : 4 + i % 29;
-        record.body.assign(size, static_cast<unsigned char>(i));
+        record.body = ExactBody(type);
+        if (record.body.empty())
+            record.body.assign(size, static_cast<unsigned char>(i));
         record.lengthForm = i % 11 == 0 ? VarIntForm::Long : VarIntForm::Shortest;
         file.records.add(record);
         ++*records;
