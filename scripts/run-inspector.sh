@@ -7,22 +7,24 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=build/win32
 example="$PWD/$build/examples/EXAMPLE.LXD"
+example_graphics="$PWD/$build/examples/EXAMPLE.LXG"
 title="EXAMPLE.LXD (LX 7.0 format) - LX Document Viewer"
 screenshot="$PWD/$build/pagiro-window.png"
 
 if [ "${1:-}" != "--in-wine" ]; then
   ./scripts/setup-machine.sh
   cmake --preset win32 >/dev/null
-  cmake --build --preset win32 --target PAGIRO make_example_document
+  cmake --build --preset win32 --target PAGIRO make_example_document make_example_graphics
   exec ./scripts/with-wine.sh "$build" "$0" --in-wine
 fi
 
 # From here on: inside with-wine.sh, with WINEPREFIX and a display set.
 windows_path() { printf 'Z:%s' "${1//\//\\}"; }
 wine "$build/examples/make_example_document.exe" "$(windows_path "$example")"
+wine "$build/examples/make_example_graphics.exe" "$(windows_path "$example_graphics")"
 
 if [ -z "${XT_UNDER_XVFB:-}" ]; then
-  echo "Opening $example"
+  echo "Opening $example (the example graphics file is $example_graphics)"
   wine "$build/inspector/shell/PAGIRO.exe" "$(windows_path "$example")"
   exit 0
 fi
@@ -42,3 +44,4 @@ if [ -z "$window" ] || ! timeout 30 import -window "$window" "$screenshot" || [ 
   exit 1
 fi
 echo "Screenshot of the window: $screenshot"
+echo "The example graphics file: $example_graphics (open it with PAGIRO's File Open)"
