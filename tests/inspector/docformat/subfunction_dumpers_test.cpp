@@ -23,20 +23,20 @@ struct FunctionSpec
 
 // Group, subfunction, size, flags, the prefix ids, the non-deletable data with
 // its size, the deletable data and the tail.
-Bytes BuildFunction(const FunctionSpec& spec)
+Bytes BuildFunction(const FunctionSpec& layout)
 {
-    size_t size = 5 + (spec.prefixIds.empty() ? 0 : 1 + 2 * spec.prefixIds.size()) + 2 + spec.nonDeletable.size() +
-                  spec.deletable.size() + 3;
+    size_t size = 5 + (layout.prefixIds.empty() ? 0 : 1 + 2 * layout.prefixIds.size()) + 2 + layout.nonDeletable.size() +
+                  layout.deletable.size() + 3;
     ByteWriter function;
-    function.u8(spec.group).u8(spec.subfunction).u16(static_cast<unsigned>(size));
-    function.u8(spec.prefixIds.empty() ? 0 : 0x80);
-    if (!spec.prefixIds.empty()) {
-        function.u8(static_cast<unsigned>(spec.prefixIds.size()));
-        for (WORD id : spec.prefixIds)
+    function.u8(layout.group).u8(layout.subfunction).u16(static_cast<unsigned>(size));
+    function.u8(layout.prefixIds.empty() ? 0 : 0x80);
+    if (!layout.prefixIds.empty()) {
+        function.u8(static_cast<unsigned>(layout.prefixIds.size()));
+        for (WORD id : layout.prefixIds)
             function.u16(id);
     }
-    function.u16(static_cast<unsigned>(spec.nonDeletable.size())).raw(spec.nonDeletable).raw(spec.deletable);
-    function.u16(static_cast<unsigned>(size)).u8(spec.group);
+    function.u16(static_cast<unsigned>(layout.nonDeletable.size())).raw(layout.nonDeletable).raw(layout.deletable);
+    function.u16(static_cast<unsigned>(size)).u8(layout.group);
     return function.bytes;
 }
 
@@ -83,7 +83,7 @@ protected:
         return details.lines();
     }
 
-    Lines Dispatch(const FunctionSpec& spec) { return Dispatch(spec.group, spec.subfunction, BuildFunction(spec)); }
+    Lines Dispatch(const FunctionSpec& layout) { return Dispatch(layout.group, layout.subfunction, BuildFunction(layout)); }
 
     Lines HexOf(const Bytes& bytes)
     {
@@ -170,10 +170,10 @@ TEST_F(SubfunctionDumpers, PairsWithoutADumperShowTheWholeFunctionAsHex)
         {0xD0, 0, {0x02}, {}, {}},        // a group with no dumpers
         {0xEF, 0, {}, {}, {}},
     };
-    for (const FunctionSpec& spec : functions) {
-        Bytes bytes = BuildFunction(spec);
-        EXPECT_EQ(Dispatch(spec), Join({SizeLine(static_cast<unsigned>(spec.nonDeletable.size())), HexOf(bytes)}))
-            << std::hex << unsigned(spec.group) << "/" << unsigned(spec.subfunction);
+    for (const FunctionSpec& layout : functions) {
+        Bytes bytes = BuildFunction(layout);
+        EXPECT_EQ(Dispatch(layout), Join({SizeLine(static_cast<unsigned>(layout.nonDeletable.size())), HexOf(bytes)}))
+            << std::hex << unsigned(layout.group) << "/" << unsigned(layout.subfunction);
     }
 }
 
@@ -224,7 +224,7 @@ TEST_F(SubfunctionDumpers, BoxWithEveryOverrideSectionInOrder)
     data.u16(5).u16(3).u8(0xDD).u8(0xDD).u8(0xDD);
     data.u16(2).u16(4);
     data.u16(1).u16(1).u16(2).u16(3).u16(4);
-    FunctionSpec spec = {0xDF, 0, data.bytes, {0xEE, 0xFF}, {}};
+    FunctionSpec layout = {0xDF, 0, data.bytes, {0xEE, 0xFF}, {}};
 
     Lines expected = Join({
         SizeLine(static_cast<unsigned>(data.size())),
@@ -266,7 +266,7 @@ TEST_F(SubfunctionDumpers, BoxWithEveryOverrideSectionInOrder)
          "Bottom offset from rect to box = 0x0004"},
         TitledHex("Deletable data.", {0xEE, 0xFF}),
     });
-    EXPECT_EQ(Dispatch(spec), expected);
+    EXPECT_EQ(Dispatch(layout), expected);
 }
 
 struct ContentCase
@@ -370,17 +370,17 @@ TEST_F(SubfunctionDumpers, FunctionsCutShortOrClaimingMoreThanWasReadStayInsideT
     specs.push_back({0xDF, 0, box.bytes, {0xEE, 0xFF}, {0x0001, 0x0002}});
     specs.push_back({0xDF, 1, BoxData(0x2000).u16(9).u16(0x6000).u8(4).u16(0x10).u16(0xF800).fill(4).bytes, {}, {}});
 
-    for (const FunctionSpec& spec : specs) {
-        Bytes function = BuildFunction(spec);
+    for (const FunctionSpec& layout : specs) {
+        Bytes function = BuildFunction(layout);
         for (size_t available = 0; available <= function.size(); ++available) {
-            AddDispatchLines(spec.group, spec.subfunction, function, available);
-            EXPECT_LE(g_cursor.pos, available) << std::hex << unsigned(spec.group) << "/" << unsigned(spec.subfunction);
+            AddDispatchLines(layout.group, layout.subfunction, function, available);
+            EXPECT_LE(g_cursor.pos, available) << std::hex << unsigned(layout.group) << "/" << unsigned(layout.subfunction);
         }
         // A stated size beyond what was read.
         Bytes claims = function;
         claims[2] = 0xFF;
         claims[3] = 0xFF;
-        AddDispatchLines(spec.group, spec.subfunction, claims, claims.size());
+        AddDispatchLines(layout.group, layout.subfunction, claims, claims.size());
         EXPECT_LE(g_cursor.pos, claims.size());
     }
 }
