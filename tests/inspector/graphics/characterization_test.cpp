@@ -4,6 +4,7 @@
 #include "inspector/graphics/fixed_point.h"
 
 namespace {
+using namespace record_runs;
 using Characterization = GfxTest;
 
 struct HeaderCase

@@ -1,4 +1,4 @@
-#include "record_decoder_fixture.h"
+#include "record_runs.h"
 
 #include "inspector/graphics/gfx_lines.h"
 #include "inspector/graphics/style_ops.h"
@@ -6,7 +6,7 @@
 #include <cstring>
 
 namespace {
-using namespace record_decoders;
+using namespace record_runs;
 using ChartStyleRecord = RecordDecoderTest;
 
 constexpr BYTE CHART_STYLE = 0x10;

@@ -3,6 +3,7 @@
 #include "inspector/graphics/colour_list.h"
 
 namespace {
+using namespace record_runs;
 using ColourRecords = GfxTest;
 
 constexpr BYTE COLOR_TRANSFER = 0x0B;
@@ -14,13 +15,6 @@ constexpr BYTE BRUSH_GRADIENT = 0x2F;
 constexpr BYTE DP_BRUSH_GRADIENT = 0x30;
 constexpr BYTE BRUSH_FORE_COLOR = 0x31;
 constexpr BYTE DP_BRUSH_BACK_COLOR = 0x34;
-
-GfxFileBuilder FileWith(BYTE type, const Bytes& body)
-{
-    GfxFileBuilder file;
-    file.records.rec(BUTTON, type, 0, body).rec(BUTTON, 0x02, 0, {});
-    return file;
-}
 
 TEST_F(ColourRecords, AColourListIsFourLabelledLinesOrANumberedList)
 {

@@ -37,8 +37,12 @@ TEST_F(CompoundGraphics, TheLastPartialBlockOfTheMainStreamIsRead)
     EXPECT_TRUE(ListRecords(doc, list.handle(), DUMP_FORMATTED, 0xFFFFFFFF, 0xFFFFFFFF));
     ASSERT_EQ(list.lines().size(), 2501u);
     EXPECT_EQ(list.itemData().back(), file.recordOffset(2500));
+    // Each Pen Size reads 4 of its 12 bytes: two error lines a record, the
+    // last pair numbered with the last record, whose bytes are in the last block.
     EXPECT_TRUE(CheckGraphicsCorruption(doc, corruption.handle()));
-    EXPECT_EQ(corruption.lines().size(), 2500u);
+    ASSERT_EQ(corruption.lines().size(), 5000u);
+    EXPECT_EQ(corruption.lines().back(), "Warning:  All data not read in previous record, 8 bytes left over.");
+    EXPECT_EQ(corruption.itemData().back(), 2499u | LINE_ERROR);
 
     DetachReadAhead(doc);
     CloseDocFile(doc);

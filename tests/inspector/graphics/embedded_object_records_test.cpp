@@ -1,10 +1,10 @@
-#include "record_decoder_fixture.h"
+#include "record_runs.h"
 
 #include "inspector/graphics/bitmap_records.h"
 #include "inspector/graphics/embedded_object_records.h"
 
 namespace {
-using namespace record_decoders;
+using namespace record_runs;
 
 using BitmapAndObjectRecords = RecordDecoderTest;
 
@@ -158,7 +158,7 @@ TEST_F(BitmapAndObjectRecords, AnImageWithoutACapsuleItemIsShownAsData)
 TEST_F(BitmapAndObjectRecords, FormatTwoImagesHoldANestedRecordStream)
 {
     GfxRecordStream inner;
-    inner.rec(BUTTON, START, 0, StartRecordBody(0, {0, 0, 1000, 1000}))
+    inner.rec(BUTTON, START, 0, StartBody(0, {0, 0, 1000, 1000}))
         .rec(BUTTON, POLYLINE, 0, Concat({Words({0}), Words({1, 5, 6})}))
         .rec(BUTTON, END, 0, {});
     GfxFileBuilder file;

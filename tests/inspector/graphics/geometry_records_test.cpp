@@ -1,7 +1,7 @@
-#include "record_decoder_fixture.h"
+#include "record_runs.h"
 
 namespace {
-using namespace record_decoders;
+using namespace record_runs;
 
 using GeometryRecords = RecordDecoderTest;
 
@@ -200,7 +200,7 @@ TEST_F(GeometryRecords, ClipsGroupsAndAxisLines)
 
 TEST_F(GeometryRecords, DoublePrecisionLinesPrintSixteenSixteenValues)
 {
-    GfxFileBuilder file = OneRecord(0x01, StartRecordBody(1, {0, 0, 0x640000, 0x640000}));
+    GfxFileBuilder file = OneRecord(0x01, StartBody(1, {0, 0, 0x640000, 0x640000}));
     file.records.rec(BUTTON, HORIZONTAL_LINE, 0, ByteWriter().u32(0x58000).u32(0x10000).u32(0xFFFF0000).bytes);
     EXPECT_EQ(FieldLines(file, 1), (Lines{"        Y:  = 0005.8000h (i:    5 f:32768) ",
                                           "        X1: = 0001.0000h (i:    1 f:00000) ",

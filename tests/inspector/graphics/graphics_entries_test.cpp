@@ -1,14 +1,12 @@
-#include "gfx_fixture.h"
+#include "record_runs.h"
 
 #include "inspector/docformat/dump_sinks.h"
 #include "inspector/graphics/field_readers.h"
-#include "inspector/graphics/graphics_decoder.h"
 #include "inspector/graphics/number_printers.h"
 #include "inspector/graphics/record_framing.h"
 
-#include "tests/support/line_capture.h"
-
 namespace {
+using namespace record_runs;
 using GraphicsEntries = GfxTest;
 
 constexpr BYTE START = 0x01;
@@ -18,12 +16,12 @@ constexpr BYTE PEN_SIZE = 0x2B;
 constexpr BYTE PEN_TEXTURE = 0x3F;
 
 // Start, a record with two associated records, one of which has its own,
-// and a Pen Size whose length is wrong.
+// and a Pen Size whose length is wrong: its last two bytes are left over.
 GfxFileBuilder SampleFile()
 {
     GfxFileBuilder file;
-    file.records.rec(2, START, 0, {})
-        .rec(3, PEN_TEXTURE, 2, {1, 2, 3})
+    file.records.rec(2, START, 0, StartBody(0, {0, 0, 100, 100}))
+        .rec(3, PEN_TEXTURE, 2, {1, 0})
         .rec(3, PEN_SIZE, 1, {1, 0, 2, 0})
         .rec(3, PEN_SIZE, 0, {1, 0, 2, 0})
         .rec(3, PEN_SIZE, 0, {1, 0, 2, 0, 3, 0})
@@ -38,8 +36,8 @@ TEST_F(GraphicsEntries, ListsOneTreeLinePerRecordWithItsOffset)
     OpenGfx gfx(file.build());
     LineCapture list;
     EXPECT_TRUE(ListRecords(gfx.doc(), list.handle(), DUMP_HEX, 0xFFFFFFFF, 0xFFFFFFFF));
-    EXPECT_EQ(list.lines(), (Lines{"Start LXG: ", "2Pen Texture: ", "-1Pen Size: ", "--Pen Size: ", "-Pen Size: ",
-                                   "Unknown opcode 40h (64). ", "End LXG: "}));
+    EXPECT_EQ(list.lines(), (Lines{"Start LXG Data: ", "2Pen Texture: ", "-1Pen Size: ", "--Pen Size: ", "-Pen Size: ",
+                                   "Unknown opcode 40h (64). ", "End LXG Data: "}));
     ItemData offsets;
     for (size_t i = 0; i < 7; ++i)
         offsets.push_back(file.recordOffset(i));
@@ -58,16 +56,16 @@ TEST_F(GraphicsEntries, FiltersHideRecordsAndFlattenTheListOnlyWhenBothWordsFilt
     LineCapture list;
     ListRecords(gfx.doc(), list.handle(), DUMP_FORMATTED, 0xFFFFFFFF, ~DWORD{1});
     EXPECT_EQ(list.lines(), (Lines{"2Pen Texture: ", "-1Pen Size: ", "--Pen Size: ", "-Pen Size: ",
-                                   "Unknown opcode 40h (64). ", "End LXG: "}));
+                                   "Unknown opcode 40h (64). ", "End LXG Data: "}));
     // A hidden record's associated records keep their level.
     const DWORD noPenTexture = ~(DWORD{1} << 30);
     list.clear();
     ListRecords(gfx.doc(), list.handle(), DUMP_FORMATTED, noPenTexture, 0xFFFFFFFF);
-    EXPECT_EQ(list.lines(), (Lines{"Start LXG: ", "-1Pen Size: ", "--Pen Size: ", "-Pen Size: ",
-                                   "-Unknown opcode 40h (64). ", "End LXG: "}));
+    EXPECT_EQ(list.lines(), (Lines{"Start LXG Data: ", "-1Pen Size: ", "--Pen Size: ", "-Pen Size: ",
+                                   "-Unknown opcode 40h (64). ", "End LXG Data: "}));
     list.clear();
     ListRecords(gfx.doc(), list.handle(), DUMP_FORMATTED, noPenTexture, ~DWORD{1});
-    EXPECT_EQ(list.lines(), (Lines{"Pen Size: ", "Pen Size: ", "Pen Size: ", "Unknown opcode 40h (64). ", "End LXG: "}));
+    EXPECT_EQ(list.lines(), (Lines{"Pen Size: ", "Pen Size: ", "Pen Size: ", "Unknown opcode 40h (64). ", "End LXG Data: "}));
 }
 
 BOOL g_hiddenDuringStart = FALSE;
@@ -97,8 +95,9 @@ TEST_F(GraphicsEntries, TheCorruptionWalkListsOnlyErrorLinesWithRecordNumbers)
     OpenGfx gfx(file.build());
     LineCapture corruption;
     EXPECT_TRUE(CheckGraphicsCorruption(gfx.doc(), corruption.handle()));
-    EXPECT_EQ(corruption.lines(), Lines{"Expected Record Length of 4, got 6."});
-    EXPECT_EQ(corruption.itemData(), ItemData{4 | LINE_ERROR});
+    EXPECT_EQ(corruption.lines(), (Lines{"Expected Record Length of 4, got 6.",
+                                         "Warning:  All data not read in previous record, 2 bytes left over."}));
+    EXPECT_EQ(corruption.itemData(), (ItemData{4 | LINE_ERROR, 4 | LINE_ERROR}));
     EXPECT_EQ(g_hCorruptionList, nullptr);
 
     for (DWORD record = 0; record < 7; ++record)
@@ -113,15 +112,15 @@ TEST_F(GraphicsEntries, DetailsShowOneRecordInFullWithRedErrorLines)
     LineCapture details;
     EXPECT_TRUE(ShowRecordDetails(gfx.doc(), details.handle(), file.recordOffset(4) | LINE_ERROR, DUMP_FORMATTED));
     EXPECT_EQ(details.lines(),
-              (Lines{"Page Class Record at File Offset 35h (53) ", "Pen Size: ", "Record Length = 6h (6) ",
-                     "Expected Record Length of 4, got 6.",
-                     "0000- 01 00 02 00 03 00 00 00  00 00 00 00 00 00 00 00   ........ ........"}));
-    EXPECT_EQ(details.itemData(), (ItemData{0, 0, 0, 0x3F | LINE_ERROR, 0}));
+              (Lines{"Page Class Record at File Offset 4bh (75) ", "Pen Size: ", "Record Length = 6h (6) ",
+                     "Expected Record Length of 4, got 6.", "  Pen Width  =     1h (    1) ",
+                     "  Pen Height =     2h (    2) "}));
+    EXPECT_EQ(details.itemData(), (ItemData{0, 0, 0, file.recordOffset(5) | LINE_ERROR, 0, 0}));
 
     details.clear();
     ShowRecordDetails(gfx.doc(), details.handle(), file.recordOffset(5), DUMP_FORMATTED);
-    EXPECT_EQ(details.lines(), (Lines{"Button Class Record at File Offset 3fh (63) ", "Unknown opcode 40h (64). ",
-                                      "    File Offset 41h (65) ", "Record Length = 2h (2) "}));
+    EXPECT_EQ(details.lines(), (Lines{"Button Class Record at File Offset 55h (85) ", "Unknown opcode 40h (64). ",
+                                      "    File Offset 57h (87) ", "Record Length = 2h (2) "}));
 
     details.clear();
     ShowRecordDetails(gfx.doc(), details.handle(), file.recordOffset(2), DUMP_FORMATTED);

@@ -1,7 +1,7 @@
 // Native only (sanitizers): hostile and damaged files of shapes, pens,
 // bitmaps, embedded objects, chart styles and slide shows. Every run must
 // finish with bounded output and list offsets that never go back.
-#include "record_decoder_fixture.h"
+#include "record_runs.h"
 
 #include "inspector/graphics/file_header.h"
 #include "inspector/graphics/slide_show.h"
@@ -10,7 +10,7 @@
 #include <random>
 
 namespace {
-using namespace record_decoders;
+using namespace record_runs;
 using RecordsMutationSweep = RecordDecoderTest;
 
 constexpr BYTE END = 0x02;

@@ -7,6 +7,7 @@
 #include <random>
 
 namespace {
+using namespace record_runs;
 using ImageColourTextSweep = GfxTest;
 
 Bytes Function(BYTE group, BYTE subfunction, const Bytes& rest)

@@ -3,6 +3,7 @@
 #include "inspector/graphics/range_checks.h"
 
 namespace {
+using namespace record_runs;
 using ImageSettingsRecords = GfxTest;
 
 constexpr BYTE START = 0x01;
@@ -18,13 +19,6 @@ constexpr BYTE FONT_SETTINGS = 0x22;
 constexpr BYTE LINE_CAP_DEFINITION = 0x23;
 constexpr BYTE POSTER_SETTINGS = 0x38;
 constexpr BYTE IMAGE_STATE = 0x39;
-
-GfxFileBuilder FileWith(BYTE type, const Bytes& body)
-{
-    GfxFileBuilder file;
-    file.records.rec(BUTTON, type, 0, body).rec(BUTTON, END, 0, {});
-    return file;
-}
 
 std::string HexLine(const std::string& bytes, const std::string& column)
 {

@@ -1,9 +1,9 @@
-#include "record_decoder_fixture.h"
+#include "record_runs.h"
 
 #include "inspector/graphics/pen_brush_records.h"
 
 namespace {
-using namespace record_decoders;
+using namespace record_runs;
 
 using PenBrushRecords = RecordDecoderTest;
 
@@ -93,7 +93,7 @@ TEST_F(PenBrushRecords, ListsShowTitlesAndTheLinesPrintedInEveryRun)
         .rec(BUTTON, LINE_JOIN, 0, {7})
         .rec(BUTTON, TEXTURE_DEFINITION, 0, {5, 0, 1, 2, 3, 1, 'a', 0})
         .rec(BUTTON, BRUSH_TEXTURE, 0, {9, 0, 1, 2, 0, 3, 0});
-    Captured list = ListRun(file);
+    RunLines list = ListRun(file);
     EXPECT_EQ(list.lines, (Lines{"Pen Style Definition: ", "    Pen Style Index = 3 ", "Pattern Definition: ",
                                  "    Pattern Index =     4 ", "    1 Resolution Thresholds ", "Line Join: ",
                                  "Line Join Style    7h (    7) is out of range.", "Texture Definition: ",

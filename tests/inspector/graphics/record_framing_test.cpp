@@ -1,20 +1,18 @@
-#include "gfx_fixture.h"
+#include "record_runs.h"
 
 #include "inspector/docformat/dump_sinks.h"
 #include "inspector/graphics/field_readers.h"
 #include "inspector/graphics/gfx_lines.h"
-#include "inspector/graphics/graphics_decoder.h"
 #include "inspector/graphics/number_printers.h"
 #include "inspector/graphics/record_framing.h"
 #include "inspector/graphics/record_loop.h"
 #include "inspector/graphics/record_types.h"
 
-#include "tests/support/line_capture.h"
-
 namespace {
+using namespace record_runs;
 using RecordFraming = GfxTest;
 
-constexpr BYTE BUTTON = 2;
+constexpr BYTE START = 0x01;
 constexpr BYTE OBJECT_LINK = 0x07;
 constexpr BYTE OBJECT_IMAGE = 0x12;
 constexpr BYTE PEN_SIZE = 0x2B;
@@ -26,6 +24,15 @@ void ReadsTwoBytes()
     PrintRecordTitle("Two bytes");
     ReadRecordLength(ANY_RECORD_LENGTH);
     ReadWord();
+}
+
+// A handler that passes over its whole body, however long it is, after the
+// check of its length against its type's: the framing sees only its length.
+template <BYTE type>
+void PassesOverItsBody()
+{
+    PrintRecordTitle(RecordTypeName(type));
+    SkipBytes(static_cast<long>(ReadRecordLength(ExpectedRecordLength(type))));
 }
 
 // What an Object Image whose object is a graphics image does.
@@ -91,6 +98,7 @@ TEST_F(RecordFraming, EveryFramingErrorBecomesALineWithItsRecordNumber)
 {
     HandlerOverride twoBytes(OBJECT_LINK, ReadsTwoBytes);
     HandlerOverride nested(OBJECT_IMAGE, HoldsNestedRecords);
+    HandlerOverride wholeBody(PEN_SIZE, PassesOverItsBody<PEN_SIZE>);
     const Bytes penSize = {1, 0, 2, 0};
     const Bytes tooLong = {1, 0, 2, 0, 3, 0};
     const FramingCase cases[] = {
@@ -103,7 +111,7 @@ TEST_F(RecordFraming, EveryFramingErrorBecomesALineWithItsRecordNumber)
          {"Error:  Read past end of last record, 1 extra bytes read."},
          {0 | E}},
         {"length other than expected",
-         GfxRecordStream().rec(BUTTON, 0x01, 0, {}).rec(BUTTON, PEN_SIZE, 0, tooLong).rec(BUTTON, 2, 0, {}),
+         GfxRecordStream().rec(BUTTON, START, 0, StartBody(0, {0, 0, 9, 9})).rec(BUTTON, PEN_SIZE, 0, tooLong).rec(BUTTON, 2, 0, {}),
          {"Expected Record Length of 4, got 6."},
          {1 | E}},
         {"unknown types are skipped by their length",
@@ -143,6 +151,8 @@ TEST_F(RecordFraming, AnEndRecordEndsTheWalk)
 
 TEST_F(RecordFraming, LengthsThatLieAndRecordsCutByTheEndEndAtTheEndOfData)
 {
+    HandlerOverride linkBody(OBJECT_LINK, PassesOverItsBody<OBJECT_LINK>);
+    HandlerOverride penSizeBody(PEN_SIZE, PassesOverItsBody<PEN_SIZE>);
     const std::string eof = "\nUnexpected EOF while reading data.\n";
     {
         GfxFileBuilder file;
@@ -182,6 +192,7 @@ GfxRecordStream NestedImages(int depth)
 TEST_F(RecordFraming, ImagesNestedBeyondTheLimitAreShownAsData)
 {
     HandlerOverride nested(OBJECT_IMAGE, HoldsNestedRecords);
+    HandlerOverride wholeBody(PEN_SIZE, PassesOverItsBody<PEN_SIZE>);
     for (int depth : {GFX_NESTING_LIMIT, 40, 1000}) {
         GfxFileBuilder file;
         file.records = NestedImages(depth);

@@ -1,13 +1,13 @@
 #pragma once
-// Golden runs over small graphics files: the three entries as the pages call
-// them, and the bodies of the records these tests feed them.
+// Golden runs over small graphics files for the record decoders' tests: the
+// three entries as the pages call them, the bodies these tests feed them, and
+// a fixture whose cases start where no Chart or Object Capsule record has been
+// read, with image extents that hold their points.
 #include "gfx_fixture.h"
 
 #include "inspector/graphics/graphics_decoder.h"
 
 #include "tests/support/line_capture.h"
-
-#include <functional>
 
 #include <string>
 
@@ -20,7 +20,7 @@ struct RunLines
     ItemData itemData;
 };
 
-inline RunLines ListRun(const GfxFileBuilder& file, DWORD mask1 = 0xFFFFFFFF, DWORD mask2 = 0xFFFFFFFF)
+inline RunLines ListRun(const GfxFileBuilder& file, DWORD mask1 = FILTER_ALL.mask1, DWORD mask2 = FILTER_ALL.mask2)
 {
     OpenGfx gfx(file.build());
     LineCapture list;
@@ -28,26 +28,71 @@ inline RunLines ListRun(const GfxFileBuilder& file, DWORD mask1 = 0xFFFFFFFF, DW
     return {list.lines(), list.itemData()};
 }
 
-// The detail of record i, without its class line.
-inline RunLines DetailRun(const GfxFileBuilder& file, size_t i)
+inline RunLines DetailLines(const Bytes& bytes, DWORD offset)
 {
-    OpenGfx gfx(file.build());
+    OpenGfx gfx(bytes);
     LineCapture list;
-    ShowRecordDetails(gfx.doc(), list.handle(), file.recordOffset(i), DUMP_FORMATTED);
-    RunLines run{list.lines(), list.itemData()};
-    if (!run.lines.empty()) {
-        run.lines.erase(run.lines.begin());
-        run.itemData.erase(run.itemData.begin());
-    }
+    ShowRecordDetails(gfx.doc(), list.handle(), offset, DUMP_FORMATTED);
+    return {list.lines(), list.itemData()};
+}
+
+// The detail of record i, without its first lines (its class line, or its
+// class, title and length lines).
+inline RunLines DetailRun(const GfxFileBuilder& file, size_t i, size_t skipped = 1)
+{
+    RunLines run = DetailLines(file.build(), file.recordOffset(i));
+    if (run.lines.size() <= skipped)
+        return {};
+    run.lines.erase(run.lines.begin(), run.lines.begin() + static_cast<long>(skipped));
+    run.itemData.erase(run.itemData.begin(), run.itemData.begin() + static_cast<long>(skipped));
     return run;
+}
+
+// The detail of record i after its class, title and length lines.
+inline Lines FieldLines(const GfxFileBuilder& file, size_t i)
+{
+    return DetailRun(file, i, 3).lines;
+}
+
+inline Lines CorruptionRun(const Bytes& bytes)
+{
+    OpenGfx gfx(bytes);
+    LineCapture list;
+    CheckGraphicsCorruption(gfx.doc(), list.handle());
+    return list.lines();
 }
 
 inline Lines CorruptionRun(const GfxFileBuilder& file)
 {
-    OpenGfx gfx(file.build());
-    LineCapture list;
-    CheckGraphicsCorruption(gfx.doc(), list.handle());
-    return list.lines();
+    return CorruptionRun(file.build());
+}
+
+inline GfxFileBuilder OneRecord(BYTE type, const Bytes& body)
+{
+    GfxFileBuilder file;
+    file.records.rec(BUTTON, type, 0, body);
+    return file;
+}
+
+// One record, then an End record.
+inline GfxFileBuilder FileWith(BYTE type, const Bytes& body)
+{
+    GfxFileBuilder file;
+    file.records.rec(BUTTON, type, 0, body).rec(BUTTON, RECORD_END, 0, {});
+    return file;
+}
+
+inline Bytes Words(std::initializer_list<uint16_t> words)
+{
+    ByteWriter w;
+    for (uint16_t word : words)
+        w.u16(word);
+    return w.bytes;
+}
+
+inline Bytes Text(const std::string& chars)
+{
+    return ByteWriter().text(chars).bytes;
 }
 
 // A Start record's body: 300 DPI both ways, the viewport and the image
@@ -68,18 +113,41 @@ inline Bytes StartBody(BYTE precision, const std::vector<uint32_t>& viewport, co
     return w.bytes;
 }
 
+// The same, with a viewport equal to the image extents.
+inline Bytes StartBody(BYTE precision, const std::vector<uint32_t>& extents)
+{
+    return StartBody(precision, extents, extents);
+}
+
 // A file whose first record is a Start record, then the given records.
 inline GfxFileBuilder FileAfterStart(BYTE precision, const std::vector<uint32_t>& extents)
 {
     GfxFileBuilder file;
-    file.records.rec(BUTTON, 0x01, 0, StartBody(precision, extents, extents));
+    file.records.rec(BUTTON, 0x01, 0, StartBody(precision, extents));
     return file;
 }
 
-inline Bytes Text(const std::string& chars)
+class RecordDecoderTest : public GfxTest
 {
-    return ByteWriter().text(chars).bytes;
-}
-}  // namespace record_runs
+protected:
+    void SetUp() override
+    {
+        GfxTest::SetUp();
+        ResetHandlerState();
+        g_imageExtents = {0, 0, 1000, 1000};
+    }
+    void TearDown() override
+    {
+        ResetHandlerState();
+        GfxTest::TearDown();
+    }
 
-using namespace record_runs;
+private:
+    static void ResetHandlerState()
+    {
+        g_chartType = 0;
+        g_capsuleTable.clear();
+        g_capsuleIndex = 0;
+    }
+};
+}  // namespace record_runs

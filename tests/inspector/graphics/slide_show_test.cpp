@@ -1,4 +1,4 @@
-#include "record_decoder_fixture.h"
+#include "record_runs.h"
 
 #include "inspector/graphics/file_header.h"
 #include "inspector/graphics/slide_show.h"
@@ -6,7 +6,7 @@
 #include <algorithm>
 
 namespace {
-using namespace record_decoders;
+using namespace record_runs;
 using SlideShow = RecordDecoderTest;
 
 constexpr int SECTIONS = 11;

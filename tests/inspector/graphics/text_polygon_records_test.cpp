@@ -3,6 +3,7 @@
 #include "inspector/docformat/dump_sinks.h"
 
 namespace {
+using namespace record_runs;
 using TextPolygonRecords = GfxTest;
 
 constexpr BYTE CHART_DATA = 0x11;

@@ -3,6 +3,7 @@
 #include "inspector/graphics/text_stream.h"
 
 namespace {
+using namespace record_runs;
 using TextStream = GfxTest;
 
 struct StreamCase
