@@ -2,6 +2,36 @@
 
 #include "dump_list_draw.h"
 #include "resource.h"
+#include "tab_sheet.h"
+#include "framework/gdi.h"
+#include "framework/win_app.h"
+#include "inspector/docformat/document_walker.h"
+#include "inspector/docformat/dump_sinks.h"
+#include "inspector/graphics/graphics_decoder.h"
+
+#include <algorithm>
+
+namespace {
+const char kSection[] = "Settings";
+const char kFilterCodesEntry[] = "Filter Codes";
+}
+
+BEGIN_MESSAGE_MAP(CCodesPage, CPropertyPage)
+    ON_LBN_SELCHANGE(IDC_CODE_LIST, OnSelchangeCodes)
+    ON_BN_CLICKED(IDC_HEX_DISPLAY, OnHexDisplay)
+    ON_LBN_DBLCLK(IDC_DETAIL_LIST, OnDblclkDetails)
+    ON_BN_CLICKED(IDC_FILTER_CODES, OnFilterCodes)
+END_MESSAGE_MAP()
+
+CCodesPage::CCodesPage() : CPropertyPage(IDD)
+{
+    m_bFilterCodes = AfxGetApp()->GetProfileInt(kSection, kFilterCodesEntry, 0) != 0;
+}
+
+CCodesPage::~CCodesPage()
+{
+    AfxGetApp()->WriteProfileInt(kSection, kFilterCodesEntry, m_bFilterCodes);
+}
 
 void CCodesPage::DoDataExchange(CDataExchange* exchange)
 {
@@ -11,21 +41,175 @@ void CCodesPage::DoDataExchange(CDataExchange* exchange)
     DDX_Check(exchange, IDC_FILTER_CODES, m_bFilterCodes);
 }
 
+BOOL CCodesPage::OnInitDialog()
+{
+    CPropertyPage::OnInitDialog();
+    RefreshContents(REFRESH_ALL);
+    return TRUE;
+}
+
 void CCodesPage::OnDrawItem(int, LPDRAWITEMSTRUCT item)
 {
     DrawDumpLine(item, m_lstCodes.m_hWnd, kPrefixCodesStyle);
 }
 
-void CCodesPage::Refresh(int)
+void CCodesPage::Refresh(int flags)
 {
+    if (m_hWnd != nullptr)
+        RefreshContents(flags);
+}
+
+void CCodesPage::RefreshContents(int flags)
+{
+    if (flags == REFRESH_PRINT) {
+        // The printer is the target: EmitLine sends the lines there. The
+        // subfunction dumpers print only through a details list that is set,
+        // and the recount leaves none.
+        int selected = m_lstCodes.GetCurSel();
+        if (selected == LB_ERR)
+            return;
+        g_hDetailList = m_lstDetails.m_hWnd;
+        DumpLine(m_lstCodes.GetItemData(selected));
+        return;
+    }
+    if (flags & REFRESH_FONT)
+        ApplyListFont();
+    if (flags & REFRESH_HEX) {
+        m_bHex = m_pSheet->m_bHex;
+        UpdateData(FALSE);
+    }
+    if (flags & REFRESH_DOCUMENT) {
+        // A list without a selection keeps no place.
+        int selected = m_lstCodes.GetCurSel();
+        DWORD target = selected != LB_ERR ? m_lstCodes.GetItemData(selected) & LINE_TARGET_MASK : 0;
+        m_lstCodes.ResetContent();
+        m_lstDetails.ResetContent();
+        if (m_pSheet->m_pDoc == nullptr) {
+            m_lstCodes.AddString("No File Open");
+            return;
+        }
+        m_lstCodes.SetRedraw(FALSE);
+        ListLines();
+        m_lstCodes.SetRedraw(TRUE);
+        SelectOffset(target);
+    }
+    OnSelchangeCodes();
+}
+
+void CCodesPage::ApplyListFont()
+{
+    CFont* font = m_pSheet->m_pFont;
+    if (font == nullptr)
+        return;
+    m_lstCodes.SetFont(*font);
+    m_lstDetails.SetFont(*font);
+    TEXTMETRICA metrics = {};
+    {
+        CClientDC dc(m_lstCodes.m_hWnd);
+        HGDIOBJ old = dc.SelectObject(font);
+        dc.GetTextMetrics(&metrics);
+        dc.SelectObject(old);
+    }
+    UINT height = static_cast<UINT>(metrics.tmHeight + metrics.tmExternalLeading);
+    m_lstCodes.SetItemHeight(0, height);
+    m_lstDetails.SetItemHeight(0, height);
+}
+
+void CCodesPage::ListLines()
+{
+    DocFile* doc = m_pSheet->m_pDoc;
+    HWND list = m_lstCodes.m_hWnd;
+    switch (m_pSheet->m_header.fileType) {
+    case FILETYPE_DOCUMENT:
+    case FILETYPE_SET: {
+        FilterMasks masks = m_bFilterCodes ? m_pSheet->m_codeMasks : FILTER_ALL;
+        ListCodes(doc, list, Mode(), masks.mask1, masks.mask2);
+        break;
+    }
+    case FILETYPE_GRAPHICS: {
+        FilterMasks masks = m_bFilterCodes ? m_pSheet->m_recordMasks : FILTER_ALL;
+        ListRecords(doc, list, Mode(), masks.mask1, masks.mask2);
+        break;
+    }
+    }
+}
+
+void CCodesPage::DumpLine(DWORD itemData)
+{
+    DocFile* doc = m_pSheet->m_pDoc;
+    if (doc == nullptr)
+        return;
+    HWND list = m_lstDetails.m_hWnd;
+    switch (m_pSheet->m_header.fileType) {
+    case FILETYPE_DOCUMENT:
+    case FILETYPE_SET:
+        ShowCodeDetails(doc, list, itemData, Mode());
+        break;
+    case FILETYPE_GRAPHICS:
+        ShowRecordDetails(doc, list, itemData, Mode());
+        break;
+    }
+}
+
+void CCodesPage::SelectOffset(DWORD offset)
+{
+    int count = m_lstCodes.GetCount();
+    if (offset == 0 || count <= 0) {
+        m_lstCodes.SetCurSel(0);
+        return;
+    }
+    int line = 0;
+    while (line < count && (m_lstCodes.GetItemData(line) & LINE_TARGET_MASK) < offset)
+        ++line;
+    if (line == count)
+        return;
+    m_lstCodes.SetCurSel(line);
+    RECT client;
+    m_lstCodes.GetClientRect(&client);
+    int itemHeight = m_lstCodes.GetItemHeight(line);
+    int visible = itemHeight > 0 ? (client.bottom - client.top) / itemHeight : 0;
+    m_lstCodes.SetTopIndex(std::max(line - visible / 2, 0));
 }
 
 void CCodesPage::SelectLine(int index)
 {
-    m_lstCodes.SetCurSel(index);
-    OnSelchangeCodes();
+    if (m_lstCodes.SetCurSel(index) != LB_ERR)
+        OnSelchangeCodes();
 }
 
 void CCodesPage::OnSelchangeCodes()
 {
+    if (m_pSheet->m_pDoc == nullptr)
+        return;
+    m_lstDetails.ResetContent();
+    int selected = m_lstCodes.GetCurSel();
+    if (selected == LB_ERR)
+        return;
+    m_lstDetails.SetRedraw(FALSE);
+    g_hDetailList = m_lstDetails.m_hWnd;
+    DumpLine(m_lstCodes.GetItemData(selected));
+    m_lstDetails.SetRedraw(TRUE);
+}
+
+void CCodesPage::OnHexDisplay()
+{
+    UpdateData(TRUE);
+    m_pSheet->m_bHex = m_bHex;
+    m_pSheet->RefreshAll(REFRESH_HEX);
+}
+
+void CCodesPage::OnFilterCodes()
+{
+    m_bFilterCodes = IsDlgButtonChecked(m_hWnd, IDC_FILTER_CODES) == BST_CHECKED;
+    RefreshContents(REFRESH_DOCUMENT);
+}
+
+void CCodesPage::OnDblclkDetails()
+{
+    int selected = m_lstDetails.GetCurSel();
+    if (selected == LB_ERR)
+        return;
+    DWORD itemData = m_lstDetails.GetItemData(selected);
+    if (itemData & LINE_LINK)
+        m_pSheet->JumpTo(PAGE_CODES, m_lstCodes.GetCurSel(), itemData);
 }
