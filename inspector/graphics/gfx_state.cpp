@@ -1,6 +1,9 @@
 #include "gfx_state.h"
 
+#include "range_checks.h"
 #include "read_ahead.h"
+
+#include <cstring>
 
 DocFile* g_pGfxDoc = nullptr;
 DWORD g_gfxPos = 0;
@@ -68,4 +71,13 @@ void ResetGfxDecoder()
     g_gfxStopRecord = GFX_NO_STOP;
     g_gfxWalkStopped = FALSE;
     g_gfxEndOfData = FALSE;
+}
+
+void ResetCarriedState()
+{
+    g_imageExtents = {0, 0, 0, 0};
+    g_chartType = 0;
+    g_capsuleTable.clear();
+    g_capsuleIndex = 0;
+    std::memset(g_styleStream, 0, sizeof g_styleStream);
 }

@@ -60,8 +60,10 @@ extern BOOL g_gfxWalkStopped;
 
 void ResetGfxDecoder();
 
-// Record handlers' state that carries over from one run to the next:
-// ResetGfxDecoder leaves it alone, as it does g_imageExtents.
+// Record handlers' state that carries over from one run to the next over one
+// file: ResetGfxDecoder leaves it alone, as it does g_imageExtents (a detail
+// run takes it from its silent walk), and ResetCarriedState clears it when a
+// file's read-ahead is attached.
 constexpr size_t STYLE_STREAM_SIZE = 5000;
 
 // One embedded object as an Object Capsule record describes it.
@@ -83,3 +85,5 @@ extern std::vector<CapsuleItem> g_capsuleTable;
 extern WORD g_capsuleIndex;
 // The style ops of the Chart Style record being decoded.
 extern BYTE g_styleStream[STYLE_STREAM_SIZE];
+
+void ResetCarriedState();

@@ -69,7 +69,7 @@ BOOL ListRecords(DocFile* doc, HWND list, DumpMode, DWORD mask1, DWORD mask2)
     if (mask1 != FILTER_ALL.mask1 && mask2 != FILTER_ALL.mask2)
         g_treeFlags |= TREE_FLAT;
     g_hGfxList = list;
-    DumpRecords(mask1, mask2, FALSE, DUMP_FORMATTED);
+    RunRecords(mask1, mask2, FALSE, DUMP_FORMATTED);
     return TRUE;
 }
 

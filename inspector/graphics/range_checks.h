@@ -12,7 +12,7 @@ struct ImageExtents
     LONG top;
 };
 
-// Kept from the last Start record read, also from an earlier run.
+// Kept from the last Start record read, also in an earlier run over the same file.
 extern ImageExtents g_imageExtents;
 
 void CheckRange(long value, long low, long high, const char* label);

@@ -1,5 +1,6 @@
 #include "read_ahead.h"
 
+#include "gfx_state.h"
 #include "seek_beep.h"
 
 #include "inspector/docformat/doc_file.h"
@@ -23,8 +24,10 @@ bool SeekFile(DocFile* doc, DWORD pos)
 }
 }
 
+// What the records of an earlier file left must not show in this one.
 void AttachReadAhead(DocFile* doc)
 {
+    ResetCarriedState();
     doc->pBuffer = g_readAhead;
     doc->bufferStart = 0;
     doc->bufferPos = 0;

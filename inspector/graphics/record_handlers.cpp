@@ -7,24 +7,8 @@
 #include "geometry_records.h"
 #include "image_records.h"
 #include "pen_brush_records.h"
-#include "gfx_state.h"
-#include "number_printers.h"
-#include "record_framing.h"
-#include "record_types.h"
 #include "settings_records.h"
 #include "text_polygon_records.h"
-
-namespace {
-// Until its decoder exists, a record shows its name and length, and its body
-// as hex where hex dumps are on.
-template <BYTE type>
-void DumpUndecodedRecord()
-{
-    PrintRecordTitle(RecordTypeName(type));
-    DWORD length = ReadRecordLength(ExpectedRecordLength(type));
-    HexDump(static_cast<long>(length));
-}
-}
 
 RecordHandler g_recordHandlers[RECORD_HANDLER_COUNT] = {
     nullptr,

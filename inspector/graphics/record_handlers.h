@@ -7,6 +7,6 @@ typedef void (*RecordHandler)();
 
 constexpr int RECORD_HANDLER_COUNT = 64;
 
-// Indexed by type; entry 0 is empty. A row holds its type's decoder, or the
-// stand-in that names the record and passes over its body.
+// Indexed by type; entry 0 is empty, and the types whose records are only
+// passed over share DumpNoOp.
 extern RecordHandler g_recordHandlers[RECORD_HANDLER_COUNT];

@@ -7,7 +7,7 @@
 
 namespace {
 using namespace record_runs;
-using ChartStyleRecord = RecordDecoderTest;
+using ChartStyleRecord = GfxTest;
 
 constexpr BYTE CHART_STYLE = 0x10;
 constexpr BYTE CHART = 0x1F;
@@ -27,10 +27,11 @@ Bytes StyleBody(const Bytes& stream, BYTE styleId = 1)
     return Concat({Words({0, 10, 20, 110, 70}), {styleId}, stream});
 }
 
-// A Chart record of the type, then the Chart Style record, then a Pen Style.
+// After a Start record: a Chart record of the type, then the Chart Style
+// record (record 2), then a Pen Style.
 GfxFileBuilder ChartThenStyle(BYTE chartType, const Bytes& stream)
 {
-    GfxFileBuilder file;
+    GfxFileBuilder file = FileAfterStart(0, IN_VIEW);
     file.records.rec(BUTTON, CHART, 0, ChartBody(chartType))
         .rec(BUTTON, CHART_STYLE, 0, StyleBody(stream))
         .rec(BUTTON, PEN_STYLE, 0, {1, 0});
@@ -49,7 +50,7 @@ Lines OpLines(const Lines& detail)
 
 Lines StyleOpLines(BYTE chartType, const Bytes& stream)
 {
-    return OpLines(FieldLines(ChartThenStyle(chartType, stream), 1));
+    return OpLines(FieldLines(ChartThenStyle(chartType, stream), 2));
 }
 
 Bytes Op(BYTE number, const Bytes& body)
@@ -223,9 +224,9 @@ TEST_F(ChartStyleRecord, AttributesShowTheUnpackersWorkAndTheRevisionDecidesItsF
 TEST_F(ChartStyleRecord, ListsShowTheTitleAndDetailsTheAreaBeforeTheStream)
 {
     GfxFileBuilder file = ChartThenStyle(DATA_CHART, Concat({Op(0, {0}), Op(2, AxisBody())}));
-    EXPECT_EQ(ListRun(file).lines, (Lines{"Chart: ", "Chart Style: ", "Pen Style: "}));
+    EXPECT_EQ(ListRun(file).lines, (Lines{"Start LXG Data: ", "Chart: ", "Chart Style: ", "Pen Style: "}));
     EXPECT_EQ(CorruptionRun(file), Lines{});
-    Lines detail = FieldLines(file, 1);
+    Lines detail = FieldLines(file, 2);
     ASSERT_GE(detail.size(), 8u);
     EXPECT_EQ(Lines(detail.begin(), detail.begin() + 8),
               (Lines{"  Characterization Flag =    0h ", "  LLeft X:     ah (   10) ", "  LLeft Y:    14h (   20) ",
@@ -250,9 +251,9 @@ TEST_F(ChartStyleRecord, StreamsLongerThanTheBufferAreShownInPartAndPassedOver)
                             "    Style OpCode Name = POSITIONS, Number = fh (15), Length = 4h (4)");
     // 833 whole ops and the head of one more, cut at the buffer's end.
     EXPECT_EQ(names, 834);
-    EXPECT_EQ(ListRun(file).lines, (Lines{"Chart: ", "Chart Style: ", "Pen Style: "}));
+    EXPECT_EQ(ListRun(file).lines, (Lines{"Start LXG Data: ", "Chart: ", "Chart Style: ", "Pen Style: "}));
     EXPECT_EQ(CorruptionRun(file), Lines{});
-    EXPECT_EQ(FieldLines(file, 2), Lines{"        Pen Style  =   1 - biggest dash [218,73] "});
+    EXPECT_EQ(FieldLines(file, 3), Lines{"        Pen Style  =   1 - biggest dash [218,73] "});
 }
 
 TEST_F(ChartStyleRecord, AFixedPartLongerThanTheRecordLeavesNoStream)

@@ -6,7 +6,7 @@
 namespace {
 using namespace record_runs;
 
-using BitmapAndObjectRecords = RecordDecoderTest;
+using BitmapAndObjectRecords = GfxTest;
 
 constexpr BYTE START = 0x01;
 constexpr BYTE END = 0x02;
@@ -100,7 +100,7 @@ TEST_F(BitmapAndObjectRecords, BitmapsShowTheirSizeAsReadAndCapsulesAsTransforme
 
 TEST_F(BitmapAndObjectRecords, ImagesTakeTheCapsuleItemsInTurnWhateverIsShownFirst)
 {
-    GfxFileBuilder file;
+    GfxFileBuilder file = FileAfterStart(0, IN_VIEW);
     file.records.rec(BUTTON, OBJECT_CAPSULE, 0, CapsuleBody({{6, 0x80 | 0x20 | 0x04}, {0x82, 0x40 | 0x08}}))
         .rec(BUTTON, OBJECT_IMAGE, 0, ImageBody({1, 2, 3}))
         .rec(BUTTON, OBJECT_IMAGE, 0, ImageBody({4, 5}));
@@ -128,27 +128,25 @@ TEST_F(BitmapAndObjectRecords, ImagesTakeTheCapsuleItemsInTurnWhateverIsShownFir
         "  Object Image Vertical Resolution =  258h (  600)",
         "0000- 01 02 03 00 00 00 00 00  00 00 00 00 00 00 00 00   ........ ........",
     };
-    EXPECT_EQ(FieldLines(file, 2), second);
-    EXPECT_EQ(FieldLines(file, 1), first);
-    EXPECT_EQ(FieldLines(file, 2), second);
+    EXPECT_EQ(FieldLines(file, 3), second);
+    EXPECT_EQ(FieldLines(file, 2), first);
+    EXPECT_EQ(FieldLines(file, 3), second);
     EXPECT_EQ(CorruptionRun(file), Lines{});
 }
 
 TEST_F(BitmapAndObjectRecords, AnImageWithoutACapsuleItemIsShownAsData)
 {
-    GfxFileBuilder file;
+    GfxFileBuilder file = FileAfterStart(0, IN_VIEW);
     file.records.rec(BUTTON, OBJECT_CAPSULE, 0, CapsuleBody({{6, 0}}))
         .rec(BUTTON, OBJECT_IMAGE, 0, ImageBody({1}))
         .rec(BUTTON, OBJECT_IMAGE, 0, ImageBody({2}));
-    EXPECT_EQ(FieldLines(file, 2),
+    EXPECT_EQ(FieldLines(file, 3),
               (Lines{"  Object Number = 2", "  No Object Capsule entry for this object.",
                      "0000- 02 00 00 00 00 00 00 00  00 00 00 00 00 00 00 00   ........ ........"}));
     EXPECT_EQ(CorruptionRun(file), Lines{"  No Object Capsule entry for this object."});
 
-    // In a program that has read no capsule yet; a format-2 stream never
-    // nests without its item.
-    g_capsuleTable.clear();
-    g_capsuleIndex = 0;
+    // In a file without a capsule, opened after one whose capsule items
+    // were taken; a format-2 stream never nests without its item.
     GfxFileBuilder alone = OneRecord(OBJECT_IMAGE, ImageBody(GfxRecordStream().rec(BUTTON, END, 0, {}).bytes()));
     EXPECT_EQ(FieldLines(alone, 0),
               (Lines{"  Object Number = 1", "  No Object Capsule entry for this object.",
@@ -161,13 +159,13 @@ TEST_F(BitmapAndObjectRecords, FormatTwoImagesHoldANestedRecordStream)
     inner.rec(BUTTON, START, 0, StartBody(0, {0, 0, 1000, 1000}))
         .rec(BUTTON, POLYLINE, 0, Concat({Words({0}), Words({1, 5, 6})}))
         .rec(BUTTON, END, 0, {});
-    GfxFileBuilder file;
+    GfxFileBuilder file = FileAfterStart(0, IN_VIEW);
     file.records.rec(BUTTON, OBJECT_CAPSULE, 0, CapsuleBody({{2, 0x80}}))
         .rec(BUTTON, OBJECT_IMAGE, 0, ImageBody(inner.bytes()))
         .rec(BUTTON, POLYLINE, 0, Concat({Words({0}), Words({0})}));
-    EXPECT_EQ(ListRun(file).lines, (Lines{"Object Capsule: ", "Object Image: ", "  Start LXG Data: ", "  Polyline: ",
+    EXPECT_EQ(ListRun(file).lines, (Lines{"Start LXG Data: ", "Object Capsule: ", "Object Image: ", "  Start LXG Data: ", "  Polyline: ",
                                           "  End LXG Data: ", "Polyline: "}));
-    Lines lines = FieldLines(file, 1);
+    Lines lines = FieldLines(file, 2);
     auto has = [&](const std::string& line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); };
     EXPECT_TRUE(has("  Object Format = 2  Lexaro 2.0 Graphic"));
     EXPECT_TRUE(has("  Start LXG Data: "));
@@ -178,11 +176,11 @@ TEST_F(BitmapAndObjectRecords, FormatTwoImagesHoldANestedRecordStream)
 
 TEST_F(BitmapAndObjectRecords, PostscriptBoxesAreSixteenBytesAndTheirSizeCountsBothEdges)
 {
-    GfxFileBuilder file;
+    GfxFileBuilder file = FileAfterStart(0, IN_VIEW);
     file.records.rec(BUTTON, OBJECT_CAPSULE, 0, CapsuleBody({{25, 0}}))
         .rec(BUTTON, OBJECT_IMAGE, 0,
              Concat({Words({16}), ByteWriter().u32(0x10000).u32(0x20000).u32(0x50000).u32(0x80000).bytes, {9}}));
-    Lines lines = FieldLines(file, 1);
+    Lines lines = FieldLines(file, 2);
     const Lines expected = {
         "  Object Number = 1",
         "  Object Format = 25  PostScript",

@@ -3,7 +3,7 @@
 namespace {
 using namespace record_runs;
 
-using GeometryRecords = RecordDecoderTest;
+using GeometryRecords = GfxTest;
 
 constexpr BYTE CHART_STYLE = 0x10;
 constexpr BYTE CLIP_REGION = 0x13;
@@ -46,14 +46,14 @@ const Lines TRANSLATION_LINES = {
 
 TEST_F(GeometryRecords, PolylineVerticesShowTransformedValuesOnlyUnderATransform)
 {
-    GfxFileBuilder identity = OneRecord(POLYLINE, Concat({Plain(), Words({2, 5, 6, 7, 8})}));
-    EXPECT_EQ(FieldLines(identity, 0),
+    GfxFileBuilder identity = AfterStart(POLYLINE, Concat({Plain(), Words({2, 5, 6, 7, 8})}));
+    EXPECT_EQ(FieldLines(identity, 1),
               (Lines{"  Characterization Flag =    0h ", "  Number of Vertices =    2h (    2) ",
                      "      1:      X: =    5h (    5)       Y: =    6h (    6) ",
                      "      2:      X: =    7h (    7)       Y: =    8h (    8) "}));
 
-    GfxFileBuilder moved = OneRecord(POLYLINE, Concat({Translated(10, 20), Words({1, 5, 6})}));
-    Lines lines = FieldLines(moved, 0);
+    GfxFileBuilder moved = AfterStart(POLYLINE, Concat({Translated(10, 20), Words({1, 5, 6})}));
+    Lines lines = FieldLines(moved, 1);
     ASSERT_GE(lines.size(), 4u);
     EXPECT_EQ(Lines(lines.end() - 4, lines.end()),
               (Lines{"  Number of Vertices =    1h (    1) ",
@@ -64,12 +64,11 @@ TEST_F(GeometryRecords, PolylineVerticesShowTransformedValuesOnlyUnderATransform
 
 TEST_F(GeometryRecords, ListRunsShowTitlesAndTheCountRangeLines)
 {
-    g_imageExtents = {0, 0, 1, 1};
-    GfxFileBuilder file;
+    GfxFileBuilder file = FileAfterStart(0, {0, 0, 1, 1});
     file.records.rec(BUTTON, POLYLINE, 0, Concat({Plain(), Words({1, 500, 500})}))
         .rec(BUTTON, POLYSPLINE, 0, Concat({Plain(), Words({1, 500, 500})}))
         .rec(BUTTON, POLYCURVE, 0, Concat({Plain(), Words({0})}));
-    EXPECT_EQ(ListRun(file).lines, (Lines{"Polyline: ", "Polyspline: ", "Number of vertices    1h (    1) is out of range.",
+    EXPECT_EQ(ListRun(file).lines, (Lines{"Start LXG Data: ", "Polyline: ", "Polyspline: ", "Number of vertices    1h (    1) is out of range.",
                                           "Polycurve: ", "Number of points    0h (    0) is out of range."}));
     // The corruption walk tests the points of all three.
     EXPECT_EQ(CorruptionRun(file),
@@ -79,13 +78,13 @@ TEST_F(GeometryRecords, ListRunsShowTitlesAndTheCountRangeLines)
 
 TEST_F(GeometryRecords, SplinesAndCurvesPrintEachPointPair)
 {
-    GfxFileBuilder spline = OneRecord(POLYSPLINE, Concat({Plain(), Words({2, 1, 2, 3, 4})}));
-    EXPECT_EQ(FieldLines(spline, 0),
+    GfxFileBuilder spline = AfterStart(POLYSPLINE, Concat({Plain(), Words({2, 1, 2, 3, 4})}));
+    EXPECT_EQ(FieldLines(spline, 1),
               (Lines{"Characterization Flag =    0h ", "    Number of Vertices =    2h (    2) ", "    1:    ",
                      "X: =    1h (    1) ", "        Y: =    2h (    2) ", "    2:    ", "X: =    3h (    3) ",
                      "        Y: =    4h (    4) "}));
-    GfxFileBuilder curve = OneRecord(POLYCURVE, Concat({Plain(), Words({1, 1, 2, 3, 4, 5, 6})}));
-    EXPECT_EQ(FieldLines(curve, 0),
+    GfxFileBuilder curve = AfterStart(POLYCURVE, Concat({Plain(), Words({1, 1, 2, 3, 4, 5, 6})}));
+    EXPECT_EQ(FieldLines(curve, 1),
               (Lines{"Characterization Flag =    0h ", "    Number of Nodes =    1h (    1) ", "    Node 1 ",
                      "        Ctrl 1 X: =    1h (    1) ", "        Ctrl 1 Y: =    2h (    2) ",
                      "        Anchor X: =    3h (    3) ", "        Anchor Y: =    4h (    4) ",
@@ -94,8 +93,8 @@ TEST_F(GeometryRecords, SplinesAndCurvesPrintEachPointPair)
 
 TEST_F(GeometryRecords, RectanglesShowTheirTitleTwiceAndTheirSizeAsRead)
 {
-    GfxFileBuilder file = OneRecord(RECTANGLE, Concat({Scaled(0x20000, 0x20000), Words({10, 20, 110, 70, 4, 3})}));
-    Lines lines = FieldLines(file, 0);
+    const Bytes body = Concat({Scaled(0x20000, 0x20000), Words({10, 20, 110, 70, 4, 3})});
+    Lines lines = FieldLines(AfterStart(RECTANGLE, body), 1);
     const Lines tail = {
         "Rectangle: ",
         "                        Before Transformation        After Transformation ",
@@ -114,8 +113,8 @@ TEST_F(GeometryRecords, RectanglesShowTheirTitleTwiceAndTheirSizeAsRead)
     ASSERT_GE(lines.size(), tail.size());
     EXPECT_EQ(Lines(lines.end() - static_cast<long>(tail.size()), lines.end()), tail);
     // The corners are checked where the transform takes them.
-    g_imageExtents = {0, 0, 200, 200};
-    EXPECT_EQ(CorruptionRun(file), Lines{"Rectangle:  Rectangle   dch (  220) is out of range."});
+    EXPECT_EQ(CorruptionRun(AfterStart(RECTANGLE, body, {0, 0, 200, 200})),
+              Lines{"Rectangle:  Rectangle   dch (  220) is out of range."});
 }
 
 TEST_F(GeometryRecords, ArcsShowTheirClosureOnlyWhenFilled)
@@ -140,13 +139,13 @@ TEST_F(GeometryRecords, ArcsShowTheirClosureOnlyWhenFilled)
 TEST_F(GeometryRecords, ChartsLeaveTheirTypeForTheChartStylesAfterThem)
 {
     auto chartThenStyle = [](BYTE chartType, BYTE styleType) {
-        GfxFileBuilder file;
+        GfxFileBuilder file = FileAfterStart(0, IN_VIEW);
         file.records.rec(BUTTON, CHART, 0, Concat({Plain(), Words({10, 20, 110, 70}), {chartType, 0, 0}}))
             .rec(BUTTON, CHART_STYLE, 0, Concat({Plain(), Words({10, 20, 110, 70}), {1, 0, 1, styleType}}));
         return file;
     };
     GfxFileBuilder org = chartThenStyle(2, 2);
-    EXPECT_EQ(FieldLines(org, 0),
+    EXPECT_EQ(FieldLines(org, 1),
               (Lines{"  Characterization Flag =    0h ", "  Chart Area: ", "  Left Edge (X)   =    ah (   10) ",
                      "  Right Edge (X)  =   6eh (  110) ", "  Bottom Edge (Y) =   14h (   20) ",
                      "  Top Edge (Y)    =   46h (   70) ", "  Chart Type = ", "Organizational Chart", "  Chart Area Size: ",
@@ -155,15 +154,15 @@ TEST_F(GeometryRecords, ChartsLeaveTheirTypeForTheChartStylesAfterThem)
     EXPECT_EQ(CorruptionRun(org), Lines{});
     // The detail of the style alone still knows the chart before it.
     g_chartType = 0;
-    Lines style = FieldLines(org, 1);
+    Lines style = FieldLines(org, 2);
     EXPECT_EQ(style.back(), "    Style OpCode Name = START, Number = 0h (0), Length = 1h (1)");
     EXPECT_EQ(CorruptionRun(chartThenStyle(0, 2)), Lines{"      Invalid chart type encountered."});
 }
 
 TEST_F(GeometryRecords, ClipsGroupsAndAxisLines)
 {
-    GfxFileBuilder region = OneRecord(CLIP_REGION, Concat({Plain(), Words({1, 2, 30, 40})}));
-    EXPECT_EQ(FieldLines(region, 0),
+    GfxFileBuilder region = AfterStart(CLIP_REGION, Concat({Plain(), Words({1, 2, 30, 40})}));
+    EXPECT_EQ(FieldLines(region, 1),
               (Lines{"Characterization Flag =    0h ", "Region Extents: ", "Left Edge (X)   =    1h (    1) ",
                      "Right Edge (X)  =   1eh (   30) ", "Bottom Edge (Y) =    2h (    2) ",
                      "Top Edge (Y)    =   28h (   40) ", "Clip Region Size: ", "Width (X)   =   1dh (   29) ",
@@ -173,8 +172,8 @@ TEST_F(GeometryRecords, ClipsGroupsAndAxisLines)
     EXPECT_EQ(FieldLines(path, 0), Lines{"Characterization Flag =    0h "});
     EXPECT_EQ(CorruptionRun(path), Lines{"Warning:  All data not read in previous record, 3 bytes left over."});
 
-    GfxFileBuilder group = OneRecord(GROUP, Concat({Translated(1, 1), Words({10, 20, 999, 70})}));
-    Lines lines = FieldLines(group, 0);
+    const Bytes group = Concat({Translated(1, 1), Words({10, 20, 999, 70})});
+    Lines lines = FieldLines(AfterStart(GROUP, group), 1);
     const Lines tail = {
         "  Group Area: ",
         "                   Before XForm        After XForm",
@@ -189,8 +188,7 @@ TEST_F(GeometryRecords, ClipsGroupsAndAxisLines)
     };
     ASSERT_GE(lines.size(), tail.size());
     EXPECT_EQ(Lines(lines.end() - static_cast<long>(tail.size()), lines.end()), tail);
-    g_imageExtents = {0, 0, 999, 999};
-    EXPECT_EQ(CorruptionRun(group), Lines{"Rectangle:      Rectangle  3e8h ( 1000) is out of range."});
+    EXPECT_EQ(CorruptionRun(AfterStart(GROUP, group, {0, 0, 999, 999})), Lines{"Rectangle:      Rectangle  3e8h ( 1000) is out of range."});
 
     EXPECT_EQ(FieldLines(OneRecord(HORIZONTAL_LINE, Words({5, 1, 9})), 0),
               (Lines{"        Y:  =    5h (    5) ", "        X1: =    1h (    1) ", "        X2: =    9h (    9) "}));

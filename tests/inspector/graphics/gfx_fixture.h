@@ -37,7 +37,7 @@ private:
     static void ResetGraphics()
     {
         ResetGfxDecoder();
-        g_imageExtents = {0, 0, 0, 0};
+        ResetCarriedState();
         SetIdentityMatrix(&g_currentMatrix);
     }
 };

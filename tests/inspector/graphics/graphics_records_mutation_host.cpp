@@ -11,7 +11,7 @@
 
 namespace {
 using namespace record_runs;
-using RecordsMutationSweep = RecordDecoderTest;
+using RecordsMutationSweep = GfxTest;
 
 constexpr BYTE END = 0x02;
 constexpr BYTE CHART_STYLE = 0x10;

@@ -78,9 +78,30 @@ TEST_F(ImageSettingsRecords, EachStartRecordSwitchesPrecisionForTheRecordsAfterI
     EXPECT_EQ(DetailRun(file, 1).lines[3], "    Origin Offset =  0001.0000h (i:    1 f:00000) ");
     EXPECT_EQ(DetailRun(file, 3).lines[3], "    Origin Offset =     1h (    1) ");
     EXPECT_EQ(g_imageExtents.right, 10);
+}
 
-    ListRun(FileWith(LAYER, ByteWriter().u8(1).u8(1).u16(0).u16(0).bytes));
-    EXPECT_EQ(g_imageExtents.right, 10);
+TEST_F(ImageSettingsRecords, RecordsOfOneFileLeaveNothingForTheNext)
+{
+    GfxFileBuilder file = FileAfterStart(0, {0, 0, 10, 10});
+    file.records.rec(BUTTON, 0x1F, 0, Concat({Words({0, 1, 1, 9, 9}), {2, 0, 0}}))
+        .rec(BUTTON, 0x21, 0, Concat({Words({0, 1, 1, 9, 9, 2}), Bytes(16, 1)}));
+    {
+        OpenGfx gfx(file.build());
+        LineCapture list;
+        CheckGraphicsCorruption(gfx.doc(), list.handle());
+        EXPECT_TRUE(list.lines().empty());
+        // Runs over the same file keep what its records left.
+        ListRecords(gfx.doc(), list.handle(), DUMP_FORMATTED, 0xFFFFFFFF, 0xFFFFFFFF);
+        EXPECT_EQ(g_imageExtents.right, 10);
+        EXPECT_EQ(g_chartType, 2);
+        EXPECT_EQ(g_capsuleTable.size(), 2u);
+    }
+    OpenGfx next(FileWith(LAYER, ByteWriter().u8(1).u8(1).u16(0).u16(0).bytes).build());
+    EXPECT_EQ(g_imageExtents.right, 0);
+    EXPECT_EQ(g_imageExtents.top, 0);
+    EXPECT_EQ(g_chartType, 0);
+    EXPECT_TRUE(g_capsuleTable.empty());
+    EXPECT_EQ(g_capsuleIndex, 0);
 }
 
 TEST_F(ImageSettingsRecords, FormSettingsHaveAnOrientationOnlyWhenBytesRemain)

@@ -5,7 +5,7 @@
 namespace {
 using namespace record_runs;
 
-using PenBrushRecords = RecordDecoderTest;
+using PenBrushRecords = GfxTest;
 
 constexpr BYTE PEN_STYLE_DEFINITION = 0x08;
 constexpr BYTE PATTERN_DEFINITION = 0x09;

@@ -1,8 +1,6 @@
 #pragma once
 // Golden runs over small graphics files for the record decoders' tests: the
-// three entries as the pages call them, the bodies these tests feed them, and
-// a fixture whose cases start where no Chart or Object Capsule record has been
-// read, with image extents that hold their points.
+// three entries as the pages call them, and the bodies these tests feed them.
 #include "gfx_fixture.h"
 
 #include "inspector/graphics/graphics_decoder.h"
@@ -127,27 +125,15 @@ inline GfxFileBuilder FileAfterStart(BYTE precision, const std::vector<uint32_t>
     return file;
 }
 
-class RecordDecoderTest : public GfxTest
-{
-protected:
-    void SetUp() override
-    {
-        GfxTest::SetUp();
-        ResetHandlerState();
-        g_imageExtents = {0, 0, 1000, 1000};
-    }
-    void TearDown() override
-    {
-        ResetHandlerState();
-        GfxTest::TearDown();
-    }
+// Image extents that hold every point of these tests but those made to fall outside.
+const std::vector<uint32_t> IN_VIEW = {0, 0, 1000, 1000};
 
-private:
-    static void ResetHandlerState()
-    {
-        g_chartType = 0;
-        g_capsuleTable.clear();
-        g_capsuleIndex = 0;
-    }
-};
+// A Start record of 16-bit extents, then one record: record 1.
+inline GfxFileBuilder AfterStart(BYTE type, const Bytes& body, const std::vector<uint32_t>& extents = IN_VIEW)
+{
+    GfxFileBuilder file = FileAfterStart(0, extents);
+    file.records.rec(BUTTON, type, 0, body);
+    return file;
+}
+
 }  // namespace record_runs

@@ -7,7 +7,7 @@
 
 namespace {
 using namespace record_runs;
-using SlideShow = RecordDecoderTest;
+using SlideShow = GfxTest;
 
 constexpr int SECTIONS = 11;
 constexpr int OUTLINE = 1;
@@ -152,6 +152,20 @@ TEST_F(SlideShow, SingleModeShowsTheDirectorySetupAndOutlineOnly)
     EXPECT_EQ(Count(lines, "SKR OUTLINE Section "), 1);
     EXPECT_EQ(Count(lines, "SKR MASTER SLIDE Section "), 0);
     EXPECT_EQ(lines.back(), "DataEND. ");
+}
+
+TEST_F(SlideShow, EveryEntryWalksASlideShowBySections)
+{
+    OpenGfx gfx(SlideShowFile({}));
+    LineCapture list;
+    ListRecords(gfx.doc(), list.handle(), DUMP_FORMATTED, FILTER_ALL.mask1, FILTER_ALL.mask2);
+    Lines lines = list.lines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), "SKR Directory ");
+    EXPECT_EQ(Count(lines, "SKR GOTO Section "), 1);
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) { return line.rfind("Unknown opcode", 0) == 0; }),
+              0);
 }
 
 TEST_F(SlideShow, OutlineIndexEntriesTakeSixFiveOrFourBytes)
