@@ -8,6 +8,7 @@
 #include "number_printers.h"
 #include "range_checks.h"
 #include "read_ahead.h"
+#include "record_body.h"
 #include "record_framing.h"
 #include "record_loop.h"
 #include "record_types.h"
@@ -76,6 +77,9 @@ const FlagLine OBJECT_FLAG_LINES[] = {
     {0x04, "%sObject is external", "%sObject is internal"},
 };
 
+// Format, spare, flags and depth bytes, then two resolution words.
+constexpr long CAPSULE_ITEM_BYTES = 8;
+
 CapsuleItem ReadCapsuleItem()
 {
     CapsuleItem item;
@@ -142,8 +146,8 @@ void DumpObjectCapsule()
     TransformedPoint upperRight = ReadTransformedPoint();
     WORD count = ReadWord();
     g_capsuleTable.clear();
-    // Items the data ends before are not items.
-    for (unsigned i = 0; i < count; ++i) {
+    // Items the record or the data ends before are not items.
+    for (unsigned i = 0; i < count && RecordHolds(CAPSULE_ITEM_BYTES); ++i) {
         CapsuleItem item = ReadCapsuleItem();
         if (g_gfxEndOfData)
             break;

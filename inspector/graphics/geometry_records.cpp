@@ -7,7 +7,7 @@
 #include "gfx_lines.h"
 #include "number_printers.h"
 #include "range_checks.h"
-#include "read_ahead.h"
+#include "record_body.h"
 #include "record_framing.h"
 #include "record_types.h"
 
@@ -114,7 +114,7 @@ void DumpPolyline()
     PrintTransformHeadings("        Before Transformation         After Transformation ",
                            "       -----------------------       ---------------------- ");
     Indent(INDENT_PUSH);
-    for (unsigned i = 1; i <= vertices && !g_gfxEndOfData; ++i) {
+    for (unsigned i = 1; i <= vertices && RecordHolds(2 * CoordSize()); ++i) {
         TransformedPoint point = ReadTransformedPoint();
         if (g_gfxTerse)
             continue;
@@ -137,7 +137,7 @@ void DumpPolyspline()
         EmitGfxLine("    Number of Vertices = %4xh (%5u) ", vertices, vertices);
     PrintTransformHeadings("                 Before Transformation         After Transformation ",
                            "               -----------------------       ---------------------- ");
-    for (unsigned i = 1; i <= vertices && !g_gfxEndOfData; ++i) {
+    for (unsigned i = 1; i <= vertices && RecordHolds(2 * CoordSize()); ++i) {
         TransformedPoint point = ReadTransformedPoint();
         CheckPoint(point.transformed.x, point.transformed.y, "Point");
         if (g_gfxTerse)
@@ -157,7 +157,7 @@ void DumpPolycurve()
         EmitGfxLine("    Number of Nodes = %4xh (%5u) ", nodes, nodes);
     PrintTransformHeadings("                        Before Transformation         After Transformation ",
                            "                      -----------------------       ---------------------- ");
-    for (unsigned i = 1; i <= nodes && !g_gfxEndOfData; ++i) {
+    for (unsigned i = 1; i <= nodes && RecordHolds(6 * CoordSize()); ++i) {
         TransformedPoint control1 = ReadTransformedPoint();
         TransformedPoint anchor = ReadTransformedPoint();
         TransformedPoint control2 = ReadTransformedPoint();

@@ -5,6 +5,7 @@
 #include "number_printers.h"
 #include "range_checks.h"
 #include "read_ahead.h"
+#include "record_body.h"
 #include "record_framing.h"
 #include "record_types.h"
 
@@ -149,7 +150,7 @@ void DumpPenStyleDefinition()
     WORD pairs = ReadWord();
     if (!g_gfxTerse)
         EmitGfxLine("    Number of Pen Style Pairs = %d ", pairs);
-    for (unsigned i = 0; i < pairs && !g_gfxEndOfData; ++i) {
+    for (unsigned i = 0; i < pairs && RecordHolds(2 * CoordSize()); ++i) {
         DWORD on = ReadCoord(g_doublePrecision);
         DWORD off = ReadCoord(g_doublePrecision);
         if (g_gfxVerbose) {
@@ -166,7 +167,7 @@ void DumpPatternDefinition()
     EmitGfxLine("    Pattern Index = %5u ", index);
     WORD thresholds = ReadWord();
     EmitGfxLine("    %u Resolution Thresholds ", thresholds);
-    for (unsigned i = 1; i <= thresholds && !g_gfxEndOfData; ++i) {
+    for (unsigned i = 1; i <= thresholds && RecordHolds(2); ++i) {
         WORD threshold = ReadWord();
         if (g_gfxVerbose)
             EmitGfxLine("        %u:    Resolution Threshold = %5u ", i, threshold);

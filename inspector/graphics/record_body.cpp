@@ -26,6 +26,11 @@ bool RecordHolds(long size)
     return !g_gfxEndOfData && RecordBytesLeft() >= size;
 }
 
+long CoordSize()
+{
+    return g_doublePrecision ? 4 : 2;
+}
+
 void ReadRecordWideString(char* buffer)
 {
     size_t stored = 0;

@@ -9,5 +9,7 @@ long RecordBytesLeft();
 long ClampToRecord(long count);
 // Whether one more element of size bytes lies inside the record and the data.
 bool RecordHolds(long size);
+// Bytes of one coordinate in the precision of the last Start record.
+long CoordSize();
 // ReadWideString that also ends where the record does.
 void ReadRecordWideString(char* buffer);

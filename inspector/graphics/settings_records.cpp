@@ -23,11 +23,6 @@ LONG ReadCoordinate()
     return static_cast<LONG>(ReadCoord(g_doublePrecision));
 }
 
-long CoordSize()
-{
-    return g_doublePrecision ? 4 : 2;
-}
-
 void DumpRuler(const char* title)
 {
     LONG origin = ReadCoordinate();

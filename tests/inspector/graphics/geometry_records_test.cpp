@@ -5,6 +5,8 @@ using namespace record_runs;
 
 using GeometryRecords = GfxTest;
 
+constexpr BYTE PEN_STYLE_DEFINITION = 0x08;
+constexpr BYTE PATTERN_DEFINITION = 0x09;
 constexpr BYTE CHART_STYLE = 0x10;
 constexpr BYTE CLIP_REGION = 0x13;
 constexpr BYTE CLIP_PATH = 0x14;
@@ -15,6 +17,8 @@ constexpr BYTE RECTANGLE = 0x18;
 constexpr BYTE ARC = 0x19;
 constexpr BYTE CHART = 0x1F;
 constexpr BYTE GROUP = 0x20;
+constexpr BYTE OBJECT_CAPSULE = 0x21;
+constexpr BYTE PEN_SIZE = 0x2B;
 constexpr BYTE HORIZONTAL_LINE = 0x36;
 constexpr BYTE VERTICAL_LINE = 0x37;
 
@@ -203,5 +207,31 @@ TEST_F(GeometryRecords, DoublePrecisionLinesPrintSixteenSixteenValues)
     EXPECT_EQ(FieldLines(file, 1), (Lines{"        Y:  = 0005.8000h (i:    5 f:32768) ",
                                           "        X1: = 0001.0000h (i:    1 f:00000) ",
                                           "        X2: = ffff.0000h (i:   -1 f:00000) "}));
+}
+
+// Counts from the file end at the record's end: the next record is read
+// where it starts.
+TEST_F(GeometryRecords, CountsBeyondTheirRecordStopAtItsEnd)
+{
+    struct Case
+    {
+        BYTE type;
+        Bytes body;  // a count of 5, and room for one element
+    };
+    const Case cases[] = {
+        {POLYLINE, Concat({Plain(), Words({5, 1, 2})})},
+        {POLYSPLINE, Concat({Plain(), Words({5, 1, 2})})},
+        {POLYCURVE, Concat({Plain(), Words({5, 1, 2, 3, 4, 5, 6})})},
+        {PEN_STYLE_DEFINITION, Words({1, 5, 10, 5})},
+        {PATTERN_DEFINITION, Words({1, 5, 300})},
+        {OBJECT_CAPSULE, Concat({Plain(), Words({1, 1, 9, 9, 5}), Bytes(8, 1)})},
+    };
+    for (const Case& c : cases) {
+        GfxFileBuilder file = AfterStart(c.type, c.body);
+        file.records.rec(BUTTON, PEN_SIZE, 0, {1, 0, 2, 0});
+        EXPECT_EQ(CorruptionRun(file), Lines{}) << std::hex << int(c.type);
+        EXPECT_EQ(ListRun(file).lines.back(), "Pen Size: ") << std::hex << int(c.type);
+    }
+    EXPECT_EQ(g_capsuleTable.size(), 1u);
 }
 }
