@@ -13,13 +13,6 @@ namespace {
 constexpr size_t CODE_LINE_SIZE = 128;
 constexpr char INVALID_TEXT_SUFFIX[] = "    //invalid text";
 
-void AddWithData(HWND list, LPCSTR text, DWORD itemData)
-{
-    int index = SeamListAddString(list, text);
-    if (index >= 0)
-        SeamListSetItemData(list, index, itemData);
-}
-
 void PrintLine(LPCSTR text)
 {
     if (g_print.y + g_print.lineHeight >= SeamPageHeight(g_print.pDC)) {
@@ -29,6 +22,19 @@ void PrintLine(LPCSTR text)
     if (text[0] != '\0')
         SeamTextOut(g_print.pDC, 2, g_print.y, text);
     g_print.y += g_print.lineHeight;
+}
+
+// While printing, a detail's own lines and its links go to the paper with the
+// rest, and the list on screen keeps what it showed.
+void AddWithData(HWND list, LPCSTR text, DWORD itemData)
+{
+    if (g_print.pDC != nullptr) {
+        PrintLine(text);
+        return;
+    }
+    int index = SeamListAddString(list, text);
+    if (index >= 0)
+        SeamListSetItemData(list, index, itemData);
 }
 
 // Whether the filter shows a line for the code that starts with this byte.

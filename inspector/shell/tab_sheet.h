@@ -23,6 +23,9 @@ struct BackEntry
     int index;
 };
 
+// The file the word processor saves to for a refresh: the temporary folder and "pagiro.lxd".
+CString UpdateFilePath();
+
 class CTabSheet : public CPropertySheet
 {
 public:
@@ -49,6 +52,19 @@ public:
     void OnRecentFile(UINT id);
     void OnUpdateFileOpen(CCmdUI* ui);
     void OnUpdateRecentFile(CCmdUI* ui);
+
+    void OnViewFont();
+    void OnFilePrint();
+    // The Codes page's detail of its selected line, as one print job on that context.
+    void PrintCodeDetail(CDC& printer);
+    void OnUpdateNow();
+    // Asks the word processor to save its document to path; FALSE (after the box) when it did not.
+    BOOL RequestSave(const CString& path);
+    void OnAutoUpdate();
+    void OnUpdateAutoUpdate(CCmdUI* ui);
+    void OnTimer(UINT_PTR id) override;
+    void StartUpdateTimer();
+    void StopUpdateTimer();
 
     DocFile* m_pDoc = nullptr;
     PrefixHeader m_header = {};

@@ -146,3 +146,34 @@ TEST_F(DumpSinks, PrintingBreaksThePageBeforeALineWouldReachItsBottom)
     EXPECT_EQ(printed[linesPerPage].y, 2 * lineHeight);
 }
 }
+
+namespace {
+TEST_F(DumpSinks, WhilePrintingLinesWithDataGoToThePaperAndTheListStaysAsItWas)
+{
+    LineCapture list, corruption;
+    PrintCapture printer;
+    g_print = {printer.dc(), 20, 20};
+    g_hCorruptionList = corruption.handle();
+
+    AddCodeLine(list.handle(), "the code", 1, TRUE, 0xFFFFFFFF, 0xFFFFFFFF, 0xD1);
+    EmitLine(list.handle(), "a field");
+    AddLineData(list.handle(), "a link", 2 | LINE_LINK);
+    AddLineDataOrFallback(list.handle(), "a line with data", 3);
+    AddCodeLine(list.handle(), "filtered out", 4, FALSE, 0, 0, 'A');
+    AddLineData(nullptr, "no list", 5);
+    AddLineOrFallback(list.handle(), "an error line");
+    std::vector<PrintedLine> printed = printer.finish();
+    g_print = {nullptr, 0, 0};
+
+    std::vector<std::string> texts;
+    std::vector<int> ys;
+    for (const PrintedLine& line : printed) {
+        texts.push_back(line.text);
+        ys.push_back(line.y);
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{"the code", "a field", "a link", "a line with data"}));
+    EXPECT_EQ(ys, (std::vector<int>{20, 40, 60, 80}));
+    EXPECT_EQ(list.lines(), std::vector<std::string>{"an error line"}) << "error lines never reach the paper";
+    EXPECT_TRUE(corruption.lines().empty());
+}
+}
