@@ -1,5 +1,6 @@
 #include "example_document.h"
 
+#include "inspector/docformat/packet_index.h"
 #include "tests/support/compound_builder.h"
 
 #include <vector>
@@ -7,11 +8,16 @@
 namespace {
 enum PacketType : BYTE
 {
-    DOCUMENT_SUMMARY = 0x03,
     NATIVE_FILENAME = 0x07,
+    GENERAL_TEXT = 0x08,
+    BOOKMARK = 0x09,
+    COUNTERS = 0x11,
+    EXTENDED_SUMMARY = 0x12,
     FONT_NAME_LIST = 0x20,
     INITIAL_FONT = 0x25,
     STYLE_DATA = 0x30,
+    LONG_FILENAME = 0x3F,
+    BOX_STYLE = 0x41,
     DESIRED_FONT = 0x55,
 };
 
@@ -23,7 +29,6 @@ enum FunctionGroup : BYTE
     STYLE_GROUP = 0xDD,
 };
 
-const BYTE PKT_HAS_CHILD = 0x01;
 const BYTE PREFIX_IDS_FOLLOW = 0x80;
 const BYTE HARD_RETURN = 0x0A;
 
@@ -56,6 +61,15 @@ Bytes Wide(const std::string& text)
     return ByteWriter().wide(text).bytes;
 }
 
+// A wide name in a slot of fixed size.
+Bytes Slot(const std::string& text, size_t slotBytes)
+{
+    ByteWriter slot;
+    slot.wide(text).fill(slotBytes - slot.size());
+    return slot.bytes;
+}
+
+// How many packets refer to a packet: the index's use count.
 PacketSpec Packet(BYTE type, WORD uses, const Bytes& data, BYTE flags = 0)
 {
     PacketSpec packet;
@@ -65,6 +79,92 @@ PacketSpec Packet(BYTE type, WORD uses, const Bytes& data, BYTE flags = 0)
     packet.data = data;
     return packet;
 }
+
+// Metrics, classification and the typeface name (its length in characters).
+Bytes DesiredFont(WORD averageWidth, BYTE weight, const std::string& typeface)
+{
+    ByteWriter font;
+    font.u16(averageWidth).u16(0x0700).u16(0x0460).u16(0x0190).u16(0).u16(0x0102);
+    font.u8(1).u8(0).u8(5).u8(weight).u8(0).u8(0x20).u8(1).u8(0).u8(1).u8(2);
+    font.u16(static_cast<unsigned>(typeface.size())).wide(typeface);
+    return font.bytes;
+}
+
+// A paragraph style with one text block, its paragraph codes. The child is
+// the style's font; the word before the names points at the description.
+Bytes ParagraphStyle(WORD font, WORD hash, const std::string& name, const std::string& description,
+                     const Bytes& paragraphCodes)
+{
+    const BYTE PARAGRAPH_STYLE = 2;
+    const BYTE ENTER_TURNS_STYLE_OFF = 0x04;
+    const DWORD namesAt = 4 + 2 + 4 + 4 * 4 + 1 + 1 + 2 + 2;
+    DWORD descriptionAt = namesAt + static_cast<DWORD>(Wide(name).size());
+    DWORD textAt = descriptionAt + static_cast<DWORD>(Wide(description).size());
+
+    ByteWriter style;
+    style.u16(1).u16(font);
+    style.u16(1).u32(textAt);
+    style.u32(static_cast<uint32_t>(paragraphCodes.size())).u32(0).u32(0).u32(0);
+    style.u8(PARAGRAPH_STYLE).u8(ENTER_TURNS_STYLE_OFF).u16(hash).u16(descriptionAt);
+    style.raw(Wide(name)).raw(Wide(description)).raw(paragraphCodes);
+    return style.bytes;
+}
+
+// Text blocks behind their map: count, offset of the first, the sizes.
+Bytes TextBlocks(const std::vector<std::string>& blocks)
+{
+    ByteWriter packet;
+    packet.u16(static_cast<unsigned>(blocks.size())).u32(static_cast<uint32_t>(2 + 4 + 4 * blocks.size()));
+    for (const std::string& block : blocks)
+        packet.u32(static_cast<uint32_t>(block.size()));
+    for (const std::string& block : blocks)
+        packet.text(block);
+    return packet.bytes;
+}
+
+// One group of the extended summary: its length, tag, type flags, no
+// optional name, then the data.
+const WORD SINGLE_LINE = 0x0001;
+const WORD DATE_READ_ONLY = 0x000C;
+
+Bytes SummaryGroup(WORD tag, WORD typeFlags, const Bytes& data)
+{
+    return ByteWriter().u16(static_cast<unsigned>(8 + data.size())).u16(tag).u16(typeFlags).u16(0).raw(data).bytes;
+}
+
+Bytes SummaryDate(WORD year, BYTE month, BYTE day, BYTE hour, BYTE minute)
+{
+    return ByteWriter().u16(year).u8(month).u8(day).u8(hour).u8(minute).u8(0).fill(3).bytes;
+}
+
+// A section of a box style: its size, then its fields.
+Bytes BoxSection(const ByteWriter& fields)
+{
+    return ByteWriter().u16(static_cast<unsigned>(fields.size())).raw(fields.bytes).bytes;
+}
+
+// The built-in figure box: two inches wide, one and a half high, anchored
+// to the paragraph, with a caption below and a thin border.
+Bytes FigureBoxStyle()
+{
+    const WORD FIGURE_BOX = 0;
+    ByteWriter sections;
+    sections.raw(BoxSection(ByteWriter().u8(0).u8(0).u16(FIGURE_BOX)));
+    sections.raw(BoxSection(ByteWriter().u8(0)));
+    sections.raw(BoxSection(ByteWriter()
+                                .u8(0).u8(0x01)
+                                .u8(0x02).u16(0).u8(1).u8(1)
+                                .u8(0x01).u16(0)
+                                .u8(0x00).u16(2880)
+                                .u8(0x00).u16(2160)));
+    sections.raw(BoxSection(ByteWriter().u8(0).u8(0x01).u8(0x11).u16(0)));
+    sections.raw(BoxSection(ByteWriter().u8(0).u8(0x02).u8(0x00).u16(2880).u16(0)));
+    sections.raw(BoxSection(ByteWriter().u8(0).u16(2).u16(0x0001)));
+    sections.raw(BoxSection(ByteWriter().u8(0).u16(2).u16(0x0000)));
+    sections.raw(BoxSection(ByteWriter().u8(0).u8(0x03)));
+    sections.raw(BoxSection(ByteWriter().u8(0).u8(0x00)));
+    return ByteWriter().u16(static_cast<unsigned>(sections.size())).raw(sections.bytes).bytes;
+}
 }
 
 Bytes ExampleDocument()
@@ -72,19 +172,41 @@ Bytes ExampleDocument()
     DocumentBuilder builder;
     builder.header = StandardHeader(FILETYPE_DOCUMENT);
 
-    // Ids follow the order of adding: 1 to 6.
+    // Ids follow the order of adding, from 1. The use counts are the
+    // references of the document area's codes.
     WORD fontNames = static_cast<WORD>(builder.addPacket(Packet(
         FONT_NAME_LIST, 1, ByteWriter().raw(Wide("Times New Roman")).raw(Wide("Arial")).raw(Wide("Courier New")).bytes)));
-    WORD bodyFont = static_cast<WORD>(builder.addPacket(
-        Packet(DESIRED_FONT, 2, ByteWriter().u16(0x0258).u16(400).raw(Wide("Times New Roman")).bytes)));
-    WORD headingFont = static_cast<WORD>(
-        builder.addPacket(Packet(DESIRED_FONT, 3, ByteWriter().u16(0x0384).u16(700).raw(Wide("Arial")).bytes)));
-    WORD headingStyle = static_cast<WORD>(builder.addPacket(Packet(
-        STYLE_DATA, 1, ByteWriter().u16(1).u16(headingFont).raw(Wide("Heading 1")).bytes, PKT_HAS_CHILD)));
-    builder.addPacket(Packet(INITIAL_FONT, 0, ByteWriter().u16(bodyFont).u16(0x0258).bytes));
-    builder.addPacket(Packet(DOCUMENT_SUMMARY, 0,
-                             ByteWriter().raw(Wide("Quarterly letter")).raw(Wide("A. Writer")).raw(Wide("Example")).bytes));
-    builder.addPacket(Packet(NATIVE_FILENAME, 0, Text("C:\\DOCS\\EXAMPLE.LXD")));
+    WORD bodyFont = static_cast<WORD>(builder.addPacket(Packet(DESIRED_FONT, 2, DesiredFont(0x0258, 4, "Times New Roman"))));
+    WORD headingFont = static_cast<WORD>(builder.addPacket(Packet(DESIRED_FONT, 2, DesiredFont(0x0384, 7, "Arial"))));
+    WORD headingStyle = static_cast<WORD>(builder.addPacket(
+        Packet(STYLE_DATA, 1,
+               ParagraphStyle(headingFont, 0x5A3C, "Heading 1", "Title of the letter",
+                              Function(PARAGRAPH_GROUP, 0x04, {}, ByteWriter().u16(0).bytes)),
+               PKT_HAS_CHILD | PKT_MAP_TEXT)));
+    builder.addPacket(Packet(INITIAL_FONT, 0, ByteWriter().u16(1).u16(bodyFont).u16(12 * 3600).bytes, PKT_HAS_CHILD));
+    builder.addPacket(Packet(EXTENDED_SUMMARY, 0,
+                             ByteWriter()
+                                 .raw(SummaryGroup(5, SINGLE_LINE, Wide("A. Writer")))
+                                 .raw(SummaryGroup(46, SINGLE_LINE, Wide("Quarterly letter")))
+                                 .raw(SummaryGroup(14, DATE_READ_ONLY, SummaryDate(1998, 3, 14, 9, 5)))
+                                 .bytes));
+    WORD fileName = static_cast<WORD>(builder.addPacket(Packet(NATIVE_FILENAME, 0, Wide("C:\\DOCS\\EXAMPLE.LXD"))));
+    builder.addPacket(Packet(LONG_FILENAME, 0,
+                             ByteWriter()
+                                 .u16(1).u16(fileName).u16(NATIVE_FILENAME).u32(0)
+                                 .wide("EXAMPLE.LXD").wide("Quarterly letter to our readers.lxd")
+                                 .bytes));
+    builder.addPacket(Packet(GENERAL_TEXT, 0, TextBlocks({"Quarterly letter", "Sales and Marketing"}), PKT_MAP_TEXT));
+    const BYTE PAIRED = 0x10;
+    builder.addPacket(Packet(BOOKMARK, 0, ByteWriter().u16(0).u8(PAIRED).u8(0).wide("Greeting").bytes));
+    builder.addPacket(Packet(COUNTERS, 0,
+                             ByteWriter()
+                                 .raw(Slot("Outline", 32))
+                                 .u8(3).u8(1).u8(2).u8(3).u8(3).u8(3).fill(4)
+                                 .raw(Slot("Chapter", 32)).raw(Slot("Section", 32)).raw(Slot("Paragraph", 32))
+                                 .raw(Slot("", 32)).raw(Slot("", 32))
+                                 .bytes));
+    builder.addPacket(Packet(BOX_STYLE, 0, FigureBoxStyle()));
 
     ByteWriter area;
     area.raw(Function(PAGE_GROUP, 0x01, {}, ByteWriter().u16(1440).u16(1440).bytes));

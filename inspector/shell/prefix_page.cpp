@@ -2,6 +2,15 @@
 
 #include "dump_list_draw.h"
 #include "resource.h"
+#include "tab_sheet.h"
+#include "inspector/docformat/dump_sinks.h"
+#include "inspector/docformat/packet_list.h"
+
+BEGIN_MESSAGE_MAP(CPrefixPage, CPropertyPage)
+    ON_LBN_SELCHANGE(IDC_PACKET_LIST, OnSelchangePackets)
+    ON_BN_CLICKED(IDC_HEX_DISPLAY, OnHexDisplay)
+    ON_LBN_DBLCLK(IDC_DETAIL_LIST, OnDblclkDetails)
+END_MESSAGE_MAP()
 
 void CPrefixPage::DoDataExchange(CDataExchange* exchange)
 {
@@ -10,21 +19,90 @@ void CPrefixPage::DoDataExchange(CDataExchange* exchange)
     DDX_Check(exchange, IDC_HEX_DISPLAY, m_bHex);
 }
 
+BOOL CPrefixPage::OnInitDialog()
+{
+    CPropertyPage::OnInitDialog();
+    RefreshContents(REFRESH_ALL);
+    return TRUE;
+}
+
 void CPrefixPage::OnDrawItem(int, LPDRAWITEMSTRUCT item)
 {
     DrawDumpLine(item, m_lstPackets.m_hWnd, kPrefixCodesStyle);
 }
 
-void CPrefixPage::Refresh(int)
+void CPrefixPage::Refresh(int flags)
 {
+    if (m_hWnd != nullptr)
+        RefreshContents(flags);
+}
+
+void CPrefixPage::RefreshContents(int flags)
+{
+    if ((flags & REFRESH_FONT) && m_pSheet->m_pFont != nullptr) {
+        HFONT font = *m_pSheet->m_pFont;
+        m_lstPackets.SetFont(font);
+        m_lstDetails.SetFont(font);
+        TEXTMETRICA metrics = {};
+        {
+            CClientDC dc(m_lstPackets);
+            HGDIOBJ old = dc.SelectObject(font);
+            dc.GetTextMetrics(&metrics);
+            dc.SelectObject(old);
+        }
+        UINT height = static_cast<UINT>(metrics.tmHeight + metrics.tmExternalLeading);
+        m_lstPackets.SetItemHeight(0, height);
+        m_lstDetails.SetItemHeight(0, height);
+    }
+    if (flags & REFRESH_HEX) {
+        m_bHex = m_pSheet->m_bHex;
+        UpdateData(FALSE);
+    }
+    if (flags & REFRESH_DOCUMENT) {
+        m_lstPackets.ResetContent();
+        m_lstDetails.ResetContent();
+        if (m_pSheet->m_pDoc == nullptr) {
+            m_lstPackets.AddString("No File Open");
+            return;
+        }
+        m_lstPackets.SetRedraw(FALSE);
+        ListPackets(m_pSheet->m_pDoc, m_lstPackets, Mode());
+        m_lstPackets.SetRedraw(TRUE);
+        m_lstPackets.SetCurSel(0);
+    }
+    OnSelchangePackets();
 }
 
 void CPrefixPage::SelectPacket(int id)
 {
-    m_lstPackets.SetCurSel(id);
-    OnSelchangePackets();
+    if (m_lstPackets.SetCurSel(id) != LB_ERR)
+        OnSelchangePackets();
 }
 
 void CPrefixPage::OnSelchangePackets()
 {
+    if (m_pSheet->m_pDoc == nullptr)
+        return;
+    m_lstDetails.ResetContent();
+    m_lstDetails.SetRedraw(FALSE);
+    g_hDetailList = m_lstDetails;
+    ShowPacketDetails(m_pSheet->m_pDoc, m_lstDetails, m_lstPackets.GetCurSel(), Mode());
+    m_lstDetails.SetRedraw(TRUE);
+}
+
+void CPrefixPage::OnHexDisplay()
+{
+    UpdateData(TRUE);
+    m_pSheet->m_bHex = m_bHex;
+    m_pSheet->RefreshAll(REFRESH_HEX);
+}
+
+void CPrefixPage::OnDblclkDetails()
+{
+    int line = m_lstDetails.GetCurSel();
+    if (line == LB_ERR)
+        return;
+    DWORD itemData = m_lstDetails.GetItemData(line);
+    if (itemData & LINE_LINK)
+        m_pSheet->JumpTo(PAGE_PREFIX, m_lstPackets.GetCurSel(), itemData);
 }
