@@ -1,5 +1,7 @@
 #include "shell_fixture.h"
 
+#include "page_lists.h"
+
 #include "inspector/docformat/dump_sinks.h"
 #include "inspector/shell/resource.h"
 #include "framework/gdi.h"
@@ -11,7 +13,6 @@
 #include <algorithm>
 
 namespace {
-using Lines = std::vector<std::string>;
 using Data = std::vector<DWORD>;
 
 const char kTopMarginHex[] = "D4 1A 11 00 80 02 01 00  02 00 02 00 11 22 11 00 ";
@@ -70,27 +71,11 @@ DWORD AreaStart(const DocumentBuilder& builder)
     return static_cast<DWORD>(builder.build().size() - builder.documentArea.size());
 }
 
-Lines TextsOf(const CListBox& list)
-{
-    Lines lines;
-    for (int i = 0; i < list.GetCount(); ++i)
-        lines.push_back(list.GetText(i));
-    return lines;
-}
-
 // A line without the characters of a hex line's right column, which the
 // printer's context holds in its own code page.
 std::string HexAndText(const std::string& line)
 {
     return line.substr(0, 50);
-}
-
-Data DataOf(const CListBox& list)
-{
-    Data data;
-    for (int i = 0; i < list.GetCount(); ++i)
-        data.push_back(list.GetItemData(i));
-    return data;
 }
 
 class CodesPageTest : public ShellTest
@@ -114,20 +99,10 @@ protected:
     // What a user's click on a check box of the page does.
     void Click(int id) { SendMessageA(page().GetDlgItem(id), BM_CLICK, 0, 0); }
     bool Checked(int id) { return IsDlgButtonChecked(page().m_hWnd, id) == BST_CHECKED; }
-    void ChooseLine(int line)
-    {
-        codes().SetCurSel(line);
-        page().SendMessage(WM_COMMAND, MAKEWPARAM(IDC_CODE_LIST, LBN_SELCHANGE), reinterpret_cast<LPARAM>(codes().m_hWnd));
-    }
-    void DoubleClickDetail(int line)
-    {
-        details().SetCurSel(line);
-        page().SendMessage(WM_COMMAND, MAKEWPARAM(IDC_DETAIL_LIST, LBN_DBLCLK),
-                           reinterpret_cast<LPARAM>(details().m_hWnd));
-    }
+    void ChooseLine(int line) { ClickLine(codes(), line); }
     int LineAt(DWORD areaOffset)
     {
-        Data data = DataOf(codes());
+        Data data = ListItemData(codes());
         for (size_t i = 0; i < data.size(); ++i)
             if ((data[i] & LINE_TARGET_MASK) == m_area + areaOffset)
                 return static_cast<int>(i);
@@ -184,9 +159,9 @@ TEST_F(CodesPageTest, FilterCodesAppliesTheMasksOnlyWhileItIsOn)
         sheet().m_codeMasks = c.masks;
         SetFilter(!c.filter);
         SetFilter(c.filter);
-        EXPECT_EQ(TextsOf(codes()), c.lines) << c.what;
+        EXPECT_EQ(ListLines(codes()), c.lines) << c.what;
         Data offsets;
-        for (DWORD data : DataOf(codes()))
+        for (DWORD data : ListItemData(codes()))
             offsets.push_back(data - m_area);
         EXPECT_EQ(offsets, c.offsets) << c.what;
     }
@@ -254,8 +229,8 @@ TEST_F(CodesPageTest, DetailsInFormattedAndHexWithoutRebuildingTheList)
     Show(LetterDocument().build());
     ShowFormatted();
     ChooseLine(LineAt(AT_FONT));
-    Lines lines = TextsOf(details());
-    Data data = DataOf(details());
+    Lines lines = ListLines(details());
+    Data data = ListItemData(details());
     ASSERT_GE(lines.size(), 7u);
     EXPECT_EQ(lines[0], "Variable Len Code: 0xD41A");
     EXPECT_EQ(lines[1], "Function Size: 0x0011");
@@ -274,11 +249,11 @@ TEST_F(CodesPageTest, DetailsInFormattedAndHexWithoutRebuildingTheList)
     EXPECT_EQ(details().GetText(0).substr(0, sizeof kTopMarginHex - 1), kTopMarginHex);
 
     Click(IDC_HEX_DISPLAY);
-    EXPECT_EQ(TextsOf(details()), lines);
+    EXPECT_EQ(ListLines(details()), lines);
     EXPECT_EQ(codes().GetText(codes().GetCount() - 1), "marker");
 
     ChooseLine(LineAt(AT_AB));
-    EXPECT_EQ(TextsOf(details()), Lines{"'Ab'"});
+    EXPECT_EQ(ListLines(details()), Lines{"'Ab'"});
     ChooseLine(-1);
     EXPECT_EQ(details().GetCount(), 0);
 }
@@ -289,15 +264,16 @@ TEST_F(CodesPageTest, AReferenceJumpsToItsPacketAndBackReturnsToTheCode)
     ShowFormatted();
     int fontLine = LineAt(AT_FONT);
     ChooseLine(fontLine);
-    Lines fontDetails = TextsOf(details());
+    Lines fontDetails = ListLines(details());
 
     // A line that is not a link jumps nowhere.
-    DoubleClickDetail(0);
+    DoubleClickLine(details(), 0);
     EXPECT_TRUE(sheet().m_backHistory.empty());
     EXPECT_EQ(sheet().GetActiveIndex(), PAGE_CODES);
 
-    DoubleClickDetail(6);
+    DoubleClickLine(details(), 6);
     EXPECT_EQ(sheet().GetActiveIndex(), PAGE_PREFIX);
+    EXPECT_EQ(m_window->prefixPage.m_lstPackets.GetCurSel(), 2);
     ASSERT_EQ(sheet().m_backHistory.size(), 1u);
     EXPECT_EQ(sheet().m_backHistory[0].page, PAGE_CODES);
     EXPECT_EQ(sheet().m_backHistory[0].index, fontLine);
@@ -309,7 +285,7 @@ TEST_F(CodesPageTest, AReferenceJumpsToItsPacketAndBackReturnsToTheCode)
     sheet().SendMessage(WM_COMMAND, IDC_BACK);
     EXPECT_EQ(sheet().GetActiveIndex(), PAGE_CODES);
     EXPECT_EQ(codes().GetCurSel(), fontLine);
-    EXPECT_EQ(TextsOf(details()), fontDetails);
+    EXPECT_EQ(ListLines(details()), fontDetails);
     EXPECT_FALSE(sheet().m_btnBack.IsWindowEnabled());
 }
 
@@ -331,24 +307,24 @@ TEST_F(CodesPageTest, AGraphicsFileListsItsRecords)
     sheet().SetActivePage(PAGE_CODES);
     PumpMessages();
 
-    EXPECT_EQ(TextsOf(codes()), (Lines{"Start LXG Data: ", "1Pen Texture: ", "-Pen Size: ", "End LXG Data: "}));
+    EXPECT_EQ(ListLines(codes()), (Lines{"Start LXG Data: ", "1Pen Texture: ", "-Pen Size: ", "End LXG Data: "}));
     Data offsets;
     for (size_t i = 0; i < 4; ++i)
         offsets.push_back(file.recordOffset(i));
-    EXPECT_EQ(DataOf(codes()), offsets);
+    EXPECT_EQ(ListItemData(codes()), offsets);
     EXPECT_EQ(codes().GetCurSel(), 0);
 
     ShowFormatted();
     ChooseLine(2);
-    Lines lines = TextsOf(details());
+    Lines lines = ListLines(details());
     ASSERT_GE(lines.size(), 3u);
     EXPECT_EQ(lines[1], "Pen Size: ");
 
     sheet().m_recordMasks = {0xFFFFFFFF, ~DWORD{1}};
     SetFilter(true);
-    EXPECT_EQ(TextsOf(codes()), (Lines{"1Pen Texture: ", "-Pen Size: ", "End LXG Data: "}));
+    EXPECT_EQ(ListLines(codes()), (Lines{"1Pen Texture: ", "-Pen Size: ", "End LXG Data: "}));
     EXPECT_EQ(codes().GetCurSel(), 1);
-    EXPECT_EQ(TextsOf(details()), lines);
+    EXPECT_EQ(ListLines(details()), lines);
 }
 
 TEST_F(CodesPageTest, WithNoFileOpenOnlyNoFileOpenIsListed)
@@ -356,7 +332,7 @@ TEST_F(CodesPageTest, WithNoFileOpenOnlyNoFileOpenIsListed)
     OpenWindow();
     sheet().SetActivePage(PAGE_CODES);
     PumpMessages();
-    EXPECT_EQ(TextsOf(codes()), Lines{"No File Open"});
+    EXPECT_EQ(ListLines(codes()), Lines{"No File Open"});
     ChooseLine(0);
     EXPECT_EQ(details().GetCount(), 0);
 
@@ -365,7 +341,7 @@ TEST_F(CodesPageTest, WithNoFileOpenOnlyNoFileOpenIsListed)
     EXPECT_EQ(codes().GetCount(), 7);
     EXPECT_GT(details().GetCount(), 0);
     sheet().CloseFile();
-    EXPECT_EQ(TextsOf(codes()), Lines{"No File Open"});
+    EXPECT_EQ(ListLines(codes()), Lines{"No File Open"});
     EXPECT_EQ(details().GetCount(), 0);
 }
 
@@ -417,8 +393,8 @@ TEST_F(CodesPageTest, PrintingReRunsTheSelectedDetailOnThePrinter)
     Show(LetterDocument().build());
     ShowFormatted();
     ChooseLine(LineAt(AT_FONT));
-    Lines shown = TextsOf(details());
-    Data shownData = DataOf(details());
+    Lines shown = ListLines(details());
+    Data shownData = ListItemData(details());
 
     auto print = [&] {
         PrintCapture printer;
@@ -432,12 +408,13 @@ TEST_F(CodesPageTest, PrintingReRunsTheSelectedDetailOnThePrinter)
             printed.push_back(HexAndText(line.text));
         return printed;
     };
-    // Link lines stay on the screen, every other line goes to paper.
+    // Every line goes to paper, the subfunction's too; the screen keeps its lines.
     Lines expected;
-    for (size_t i = 0; i < shown.size(); ++i)
-        if ((shownData[i] & LINE_LINK) == 0)
-            expected.push_back(HexAndText(shown[i]));
+    for (const std::string& line : shown)
+        expected.push_back(HexAndText(line));
     EXPECT_EQ(print(), expected);
+    EXPECT_EQ(ListLines(details()), shown);
+    EXPECT_EQ(ListItemData(details()), shownData);
 
     ChooseLine(-1);
     EXPECT_TRUE(print().empty());
