@@ -35,7 +35,9 @@ bool Serves(const Service& service, HSZ topic, HSZ name)
 
 bool SaveTo(const std::string& path)
 {
-    return !g_options.failSaves && CopyFileA(g_options.savedDocument.c_str(), path.c_str(), FALSE);
+    if (g_options.failSaves)
+        return false;
+    return g_options.silentSaves || CopyFileA(g_options.savedDocument.c_str(), path.c_str(), FALSE);
 }
 
 void LogCommand(const std::string& text)

@@ -12,6 +12,7 @@ struct MacroServerOptions
     std::string savedDocument;  // the file FileSave copies to its path
     bool failSaves = false;     // refuse FileSave, as when the save fails
     std::string logFile;        // when set, each execute's text is appended as a line
+    bool silentSaves = false;   // acknowledge FileSave but write nothing
 };
 
 // Registers the services on the calling thread, which must pump messages.

@@ -1,4 +1,4 @@
-// lexaro_standin [--v6] [--no-v7] [--fail-save] [--log <file>] <document>
+// lexaro_standin [--v6] [--no-v7] [--fail-save] [--silent-save] [--log <file>] <document>
 // Serves the word processor's macro service until its window "Lexaro stand-in"
 // is closed; FileSave copies <document> to the path the command names.
 #include "macro_server.h"
@@ -28,13 +28,15 @@ bool ParseOptions(MacroServerOptions& options)
             options.serveVersion7 = false;
         else if (argument == "--fail-save")
             options.failSaves = true;
+        else if (argument == "--silent-save")
+            options.silentSaves = true;
         else if (argument == "--log" && i + 1 < count)
             options.logFile = Narrow(arguments[++i]);
         else
             options.savedDocument = argument;
     }
     LocalFree(arguments);
-    return !options.savedDocument.empty() || options.failSaves;
+    return !options.savedDocument.empty() || options.failSaves || options.silentSaves;
 }
 
 LRESULT CALLBACK StandInWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -51,7 +53,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 {
     MacroServerOptions options;
     if (!ParseOptions(options)) {
-        MessageBoxA(nullptr, "Usage: lexaro_standin [--v6] [--no-v7] [--fail-save] [--log <file>] <document>",
+        MessageBoxA(nullptr, "Usage: lexaro_standin [--v6] [--no-v7] [--fail-save] [--silent-save] [--log <file>] <document>",
                     "Lexaro stand-in", MB_OK);
         return 2;
     }

@@ -1,5 +1,6 @@
 #pragma once
-// Records and dismisses the message boxes shown on this thread while it lives.
+// Records and dismisses the message boxes shown on this thread while it lives;
+// other dialogs are left alone.
 #include <string>
 #include <vector>
 

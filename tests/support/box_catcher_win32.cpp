@@ -22,8 +22,11 @@ LRESULT CALLBACK CatchBoxes(int code, WPARAM wParam, LPARAM lParam)
         HWND window = reinterpret_cast<HWND>(wParam);
         char className[16] = "";
         GetClassNameA(window, className, sizeof className);
-        if (lstrcmpA(className, "#32770") == 0) {
-            g_caught->push_back({WindowText(window), WindowText(GetDlgItem(window, 0xFFFF))});
+        // A message box is a dialog with its text in static 0xFFFF; other
+        // dialogs (a property sheet activated again) are left alone.
+        HWND text = GetDlgItem(window, 0xFFFF);
+        if (lstrcmpA(className, "#32770") == 0 && text != nullptr) {
+            g_caught->push_back({WindowText(window), WindowText(text)});
             PostMessageA(window, WM_COMMAND, IDOK, 0);
         }
     }

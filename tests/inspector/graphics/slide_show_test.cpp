@@ -58,24 +58,24 @@ bool HasNameList(int index)
     return index >= MASTER && index <= VIDEO;
 }
 
-Bytes SectionBytes(int index, const SectionSpec& spec)
+Bytes SectionBytes(int index, const SectionSpec& section)
 {
-    std::vector<uint32_t> sizes = spec.optionSizes;
+    std::vector<uint32_t> sizes = section.optionSizes;
     if (index != OUTLINE) {
         if (HasNameList(index))
-            sizes.push_back(static_cast<uint32_t>(spec.names.size()));
-        for (const DataEntry& entry : spec.entries)
+            sizes.push_back(static_cast<uint32_t>(section.names.size()));
+        for (const DataEntry& entry : section.entries)
             sizes.push_back(static_cast<uint32_t>(entry.subSection.size() + entry.data.size()));
     }
     ByteWriter w;
-    w.u16(static_cast<uint16_t>(spec.subSectionSize)).u16(static_cast<uint16_t>(sizes.size())).u16(8);
-    uint32_t position = static_cast<uint32_t>(6 + 8 * sizes.size() + spec.beforeEntries.size());
+    w.u16(static_cast<uint16_t>(section.subSectionSize)).u16(static_cast<uint16_t>(sizes.size())).u16(8);
+    uint32_t position = static_cast<uint32_t>(6 + 8 * sizes.size() + section.beforeEntries.size());
     for (uint32_t size : sizes) {
         w.u32(position).u32(size);
         position += size;
     }
-    w.raw(spec.beforeEntries).raw(spec.names).raw(spec.outlineOptions);
-    for (const DataEntry& entry : spec.entries)
+    w.raw(section.beforeEntries).raw(section.names).raw(section.outlineOptions);
+    for (const DataEntry& entry : section.entries)
         w.raw(entry.subSection).raw(entry.data);
     return w.bytes;
 }

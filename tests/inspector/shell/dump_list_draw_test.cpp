@@ -213,6 +213,7 @@ TEST_F(DumpListDrawing, ALineOfSpacesOnlyPaintsNothingVisible)
     sheet().SetActivePage(PAGE_CORRUPTION);
     PumpMessages();
     HWND list = m_window->corruptionPage.m_lstSummary.m_hWnd;
+    SendMessageA(list, LB_RESETCONTENT, 0, 0);  // the page's own verdict line goes
     SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("     "));
     SendMessageA(list, LB_SETITEMDATA, 0, LINE_LINK);
     LineCanvas canvas;

@@ -1,7 +1,7 @@
 #include "page_driver.h"
 #include "sample_files.h"
 
-#include "message_boxes.h"
+#include "tests/support/box_catcher.h"
 #include "inspector/graphics/record_types.h"
 #include "inspector/shell/resource.h"
 
@@ -253,7 +253,7 @@ TEST_F(LXPage, TheIntervalReachesTheSheetWhenTheEditLosesTheFocus)
 
     SetInterval("4 5");
     {
-        MessageBoxes boxes;
+        BoxCatcher boxes;
         Notify(IDC_UPDATE_INTERVAL, EN_KILLFOCUS);
         EXPECT_EQ(boxes.boxes(), (std::vector<CaughtBox>{{"PAGIRO", "Please enter an integer."}}));
     }

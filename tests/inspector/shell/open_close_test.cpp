@@ -2,7 +2,7 @@
 
 #include "inspector/shell/resource.h"
 #include "inspector/shell/window_title.h"
-#include "message_boxes.h"
+#include "tests/support/box_catcher.h"
 #include "tests/support/compound_builder.h"
 #include "tests/support/doc_builder.h"
 #include "tests/support/temp_file.h"
@@ -88,7 +88,7 @@ TEST_F(OpenClose, ARefusedOpenAfterAnOpenFileLeavesNoFile)
     sheet().m_backHistory.push_back({PAGE_PREFIX, 3});
     sheet().m_btnBack.EnableWindow(TRUE);
 
-    MessageBoxes boxes;
+    BoxCatcher boxes;
     sheet().OpenFile(encrypted.path().c_str());
     EXPECT_EQ(boxes.boxes(), (std::vector<CaughtBox>{{"Error", "Document is encrypted"}}));
     EXPECT_EQ(sheet().m_pDoc, nullptr);
@@ -127,7 +127,7 @@ TEST(CommandLine, LosesItsBlanksAndOnePairOfQuotes)
 TEST_F(OpenClose, AMissingFileShowsTheOpenError)
 {
     OpenWindow();
-    MessageBoxes boxes;
+    BoxCatcher boxes;
     sheet().OpenFile("C:\\no such folder\\gone.lxd");
     EXPECT_EQ(boxes.boxes(), (std::vector<CaughtBox>{{"Error", "File open failed."}}));
     EXPECT_EQ(Title(), kCaption);

@@ -1,6 +1,6 @@
 #include "shell_fixture.h"
 
-#include "message_boxes.h"
+#include "tests/support/box_catcher.h"
 #include "inspector/shell/resource.h"
 
 namespace {
@@ -18,7 +18,7 @@ TEST_F(PageSwitch, LeavingTheLXPageWithANonIntegerIntervalIsRefused)
 
     SetWindowTextA(interval, "often");
     {
-        MessageBoxes boxes;
+        BoxCatcher boxes;
         sheet().SetActivePage(PAGE_INFO);
         EXPECT_EQ(boxes.boxes(), (std::vector<CaughtBox>{{"PAGIRO", "Please enter an integer."}}));
     }

@@ -1,6 +1,6 @@
 #include "shell_fixture.h"
 
-#include "message_boxes.h"
+#include "tests/support/box_catcher.h"
 #include "inspector/shell/resource.h"
 
 #include <list>
@@ -144,7 +144,7 @@ TEST_F(RecentFiles, AGoneFileShowsTheOpenErrorAndStaysListed)
 {
     StoreText("File_1", "C:\\gone\\MISSING.LXD");
     OpenWindow();
-    MessageBoxes boxes;
+    BoxCatcher boxes;
     sheet().SendMessage(WM_COMMAND, ID_FILE_MRU_FIRST);
     EXPECT_EQ(boxes.boxes(), (std::vector<CaughtBox>{{"Error", "File open failed."}}));
     EXPECT_EQ(Paths(sheet().m_mru), (std::vector<std::string>{"C:\\gone\\MISSING.LXD"}));

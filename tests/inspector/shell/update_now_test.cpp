@@ -1,7 +1,7 @@
 #include "shell_fixture.h"
 
 #include "inspector/shell/resource.h"
-#include "message_boxes.h"
+#include "tests/support/box_catcher.h"
 #include "suite/wordprocessor/macro_server.h"
 #include "tests/support/doc_builder.h"
 #include "tests/support/temp_file.h"
@@ -37,39 +37,6 @@ void WaitUntilConnectable(const char* service, const char* topic)
     DdeUninitialize(instance);
 }
 
-// A word processor that acknowledges every execute and writes nothing.
-class SilentServer
-{
-public:
-    SilentServer()
-    {
-        DdeInitializeA(&s_instance, Callback, APPCLASS_STANDARD | CBF_SKIP_ALLNOTIFICATIONS, 0);
-        m_name = DdeCreateStringHandleA(s_instance, "LXWin7_Macros", CP_WINANSI);
-        DdeNameService(s_instance, m_name, nullptr, DNS_REGISTER);
-        WaitUntilConnectable("LXWin7_Macros", "RT7Commands");
-    }
-    ~SilentServer()
-    {
-        DdeNameService(s_instance, m_name, nullptr, DNS_UNREGISTER);
-        DdeFreeStringHandle(s_instance, m_name);
-        DdeUninitialize(s_instance);
-        s_instance = 0;
-    }
-
-private:
-    static HDDEDATA CALLBACK Callback(UINT type, UINT, HCONV, HSZ, HSZ, HDDEDATA, ULONG_PTR, ULONG_PTR)
-    {
-        if (type == XTYP_CONNECT)
-            return reinterpret_cast<HDDEDATA>(TRUE);
-        if (type == XTYP_EXECUTE)
-            return reinterpret_cast<HDDEDATA>(DDE_FACK);
-        return nullptr;
-    }
-    static DWORD s_instance;
-    HSZ m_name = nullptr;
-};
-DWORD SilentServer::s_instance = 0;
-
 std::string Contents(const std::string& path)
 {
     HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
@@ -99,13 +66,14 @@ protected:
         DeleteFileA(UpdateFilePath());
     }
 
-    void StartServer(bool version7, bool version6, bool failSaves = false)
+    void StartServer(bool version7, bool version6, bool failSaves = false, bool silentSaves = false)
     {
         MacroServerOptions options;
         options.serveVersion7 = version7;
         options.serveVersion6 = version6;
         options.savedDocument = saved.path();
         options.failSaves = failSaves;
+        options.silentSaves = silentSaves;
         ASSERT_TRUE(StartMacroServer(options));
         if (version7)
             WaitUntilConnectable("LXWin7_Macros", "RT7Commands");
@@ -152,7 +120,7 @@ TEST_F(UpdateNow, AsksTheWordProcessorToSaveToTheTemporaryFileAndOpensIt)
     TempFile other;
     other.write(DocumentBuilder().build());
     OpenWindow(other.path().c_str());
-    MessageBoxes boxes;
+    BoxCatcher boxes;
     sheet().SendMessage(WM_COMMAND, ID_UPDATE_NOW, 0);
 
     EXPECT_EQ(ReceivedMacroCommands(), std::vector<std::string>{FileSaveCommand()});
@@ -166,7 +134,7 @@ TEST_F(UpdateNow, UsesTheOlderServiceWhenOnlyItAnswers)
 {
     StartServer(false, true);
     OpenWindow();
-    MessageBoxes boxes;
+    BoxCatcher boxes;
     sheet().OnUpdateNow();
     EXPECT_EQ(ReceivedMacroCommands(), std::vector<std::string>{FileSaveCommand()});
     EXPECT_TRUE(boxes.boxes().empty());
@@ -179,7 +147,7 @@ TEST_F(UpdateNow, WithoutAWordProcessorTheBoxShowsAndNoFileIsOpen)
     other.write(DocumentBuilder().build());
     OpenWindow(other.path().c_str());
     ASSERT_NE(sheet().m_pDoc, nullptr);
-    MessageBoxes boxes;
+    BoxCatcher boxes;
     sheet().OnUpdateNow();
     EXPECT_EQ(boxes.boxes(), (std::vector<CaughtBox>{{"PAGIRO", kNoConnection}}));
     EXPECT_EQ(sheet().m_pDoc, nullptr);
@@ -191,7 +159,7 @@ TEST_F(UpdateNow, ARefusedSaveShowsTheBoxAndNotAnEarlierFile)
     StartServer(true, false, true);
     OpenWindow();
     LeaveStaleFile();
-    MessageBoxes boxes;
+    BoxCatcher boxes;
     sheet().OnUpdateNow();
     EXPECT_EQ(ReceivedMacroCommands().size(), 1u);
     EXPECT_EQ(boxes.boxes(), (std::vector<CaughtBox>{{"PAGIRO", kNoConnection}}));
@@ -201,10 +169,10 @@ TEST_F(UpdateNow, ARefusedSaveShowsTheBoxAndNotAnEarlierFile)
 
 TEST_F(UpdateNow, ASaveThatWritesNothingFailsToOpenRatherThanShowAnEarlierFile)
 {
-    SilentServer server;
+    StartServer(true, false, false, true);
     OpenWindow();
     LeaveStaleFile();
-    MessageBoxes boxes;
+    BoxCatcher boxes;
     sheet().OnUpdateNow();
     EXPECT_EQ(boxes.boxes(), (std::vector<CaughtBox>{{"Error", "File open failed."}}));
     EXPECT_EQ(sheet().m_pDoc, nullptr);
@@ -245,7 +213,7 @@ TEST_F(UpdateNow, AFolderNameWithAQuoteIsNeverPutIntoTheCommand)
 {
     StartServer(true, false);
     OpenWindow();
-    MessageBoxes boxes;
+    BoxCatcher boxes;
     {
         TemporaryFolder tmp("C:\\evil\"; Other(\"x");
         ASSERT_NE(UpdateFilePath().str().find('"'), std::string::npos) << "the folder reached the path";

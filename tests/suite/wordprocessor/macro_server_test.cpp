@@ -95,3 +95,15 @@ TEST_F(MacroServer, AFailingSaveIsNotAcknowledgedAndWritesNothing)
     EXPECT_TRUE(Contents(target.path()).empty());
 }
 }
+
+namespace {
+TEST_F(MacroServer, ASilentSaveIsAcknowledgedAndWritesNothing)
+{
+    MacroServerOptions options;
+    options.silentSaves = true;
+    ASSERT_TRUE(StartMacroServer(options));
+    MacroClient client;
+    EXPECT_TRUE(client.execute("LXWin7_Macros", "RT7Commands", "FileSave(\"" + target.path() + "\"; Overwrite: Yes!)"));
+    EXPECT_EQ(GetFileAttributesA(target.path().c_str()), INVALID_FILE_ATTRIBUTES);
+}
+}

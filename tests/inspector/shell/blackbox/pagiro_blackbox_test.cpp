@@ -47,8 +47,10 @@ TEST_F(Pagiro, StartsWithTheFileItNamesAndStoresTheSettingsAtTheEnd)
     EXPECT_EQ(value, 1u);
     ASSERT_TRUE(ReadStoredDword("Settings", "Update Interval", &value));
     EXPECT_EQ(value, 60u);
+    // The LX page was shown: closing applied its rows, which name no group
+    // from 0xE3 on.
     ASSERT_TRUE(ReadStoredDword("Settings", "LX Filter Flags 1", &value));
-    EXPECT_EQ(value, 0xFFFFFFFFu);
+    EXPECT_EQ(value, 0x0007FFFFu);
     EXPECT_EQ(ReadStoredString("Recent Files", "File_1"), example.path());
     EXPECT_EQ(ReadStoredString("Recent Files", "File_2"), "");
 }
