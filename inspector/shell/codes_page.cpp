@@ -1,6 +1,7 @@
 #include "codes_page.h"
 
 #include "dump_list_draw.h"
+#include "list_font.h"
 #include "resource.h"
 #include "tab_sheet.h"
 #include "framework/gdi.h"
@@ -101,18 +102,7 @@ void CCodesPage::ApplyListFont()
     CFont* font = m_pSheet->m_pFont;
     if (font == nullptr)
         return;
-    m_lstCodes.SetFont(*font);
-    m_lstDetails.SetFont(*font);
-    TEXTMETRICA metrics = {};
-    {
-        CClientDC dc(m_lstCodes.m_hWnd);
-        HGDIOBJ old = dc.SelectObject(font);
-        dc.GetTextMetrics(&metrics);
-        dc.SelectObject(old);
-    }
-    UINT height = static_cast<UINT>(metrics.tmHeight + metrics.tmExternalLeading);
-    m_lstCodes.SetItemHeight(0, height);
-    m_lstDetails.SetItemHeight(0, height);
+    SetDumpListFont(*font, {&m_lstCodes, &m_lstDetails});
 }
 
 void CCodesPage::ListLines()

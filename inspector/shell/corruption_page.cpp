@@ -1,6 +1,7 @@
 #include "corruption_page.h"
 
 #include "dump_list_draw.h"
+#include "list_font.h"
 #include "resource.h"
 #include "tab_sheet.h"
 #include "inspector/docformat/corruption_recount.h"
@@ -31,15 +32,8 @@ void CCorruptionPage::Refresh(int flags)
 {
     if (!::IsWindow(m_hWnd))
         return;
-    if ((flags & REFRESH_FONT) && m_pSheet->m_pFont != nullptr) {
-        m_lstSummary.SetFont(*m_pSheet->m_pFont);
-        CClientDC dc(m_lstSummary.m_hWnd);
-        HGDIOBJ oldFont = dc.SelectObject(m_pSheet->m_pFont);
-        TEXTMETRICA metrics = {};
-        dc.GetTextMetrics(&metrics);
-        dc.SelectObject(oldFont);
-        m_lstSummary.SetItemHeight(0, static_cast<UINT>(metrics.tmHeight + metrics.tmExternalLeading));
-    }
+    if ((flags & REFRESH_FONT) && m_pSheet->m_pFont != nullptr)
+        SetDumpListFont(*m_pSheet->m_pFont, {&m_lstSummary});
     if (!(flags & REFRESH_DOCUMENT))
         return;
 

@@ -1,6 +1,7 @@
 #include "prefix_page.h"
 
 #include "dump_list_draw.h"
+#include "list_font.h"
 #include "resource.h"
 #include "tab_sheet.h"
 #include "inspector/docformat/dump_sinks.h"
@@ -39,21 +40,8 @@ void CPrefixPage::Refresh(int flags)
 
 void CPrefixPage::RefreshContents(int flags)
 {
-    if ((flags & REFRESH_FONT) && m_pSheet->m_pFont != nullptr) {
-        HFONT font = *m_pSheet->m_pFont;
-        m_lstPackets.SetFont(font);
-        m_lstDetails.SetFont(font);
-        TEXTMETRICA metrics = {};
-        {
-            CClientDC dc(m_lstPackets);
-            HGDIOBJ old = dc.SelectObject(font);
-            dc.GetTextMetrics(&metrics);
-            dc.SelectObject(old);
-        }
-        UINT height = static_cast<UINT>(metrics.tmHeight + metrics.tmExternalLeading);
-        m_lstPackets.SetItemHeight(0, height);
-        m_lstDetails.SetItemHeight(0, height);
-    }
+    if ((flags & REFRESH_FONT) && m_pSheet->m_pFont != nullptr)
+        SetDumpListFont(*m_pSheet->m_pFont, {&m_lstPackets, &m_lstDetails});
     if (flags & REFRESH_HEX) {
         m_bHex = m_pSheet->m_bHex;
         UpdateData(FALSE);
