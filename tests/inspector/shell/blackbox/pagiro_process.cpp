@@ -24,6 +24,11 @@ std::string Narrow(const std::wstring& text)
     return narrow;
 }
 
+std::string ProfileKey(const char* section)
+{
+    return std::string("Software\\QDV\\PAGIRO\\") + section;
+}
+
 struct Search
 {
     DWORD processId;
@@ -130,15 +135,46 @@ std::string ListLine(HWND list, int index)
     return Narrow(text);
 }
 
+std::vector<std::string> ListLines(HWND list)
+{
+    std::vector<std::string> lines;
+    LRESULT count = SendMessageW(list, LB_GETCOUNT, 0, 0);
+    for (int line = 0; line < count; ++line)
+        lines.push_back(ListLine(list, line));
+    return lines;
+}
+
+void ChooseLine(HWND page, int listId, int line, WORD notification)
+{
+    HWND list = GetDlgItem(page, listId);
+    SendMessageW(list, LB_SETCURSEL, static_cast<WPARAM>(line), 0);
+    SendMessageW(page, WM_COMMAND, MAKEWPARAM(listId, notification), reinterpret_cast<LPARAM>(list));
+}
+
+void PressButton(HWND dialog, int buttonId)
+{
+    SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(buttonId, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, buttonId)));
+}
+
+HWND ActivePage(HWND sheet)
+{
+    return reinterpret_cast<HWND>(SendMessageW(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+}
+
+int ActivePageIndex(HWND sheet)
+{
+    return static_cast<int>(SendMessageW(sheet, PSM_HWNDTOINDEX, reinterpret_cast<WPARAM>(ActivePage(sheet)), 0));
+}
+
 HWND ActivatePage(HWND sheet, int index)
 {
     SendMessageW(sheet, PSM_SETCURSEL, static_cast<WPARAM>(index), 0);
-    return reinterpret_cast<HWND>(SendMessageW(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+    return ActivePage(sheet);
 }
 
 bool ReadStoredDword(const char* section, const char* entry, DWORD* value)
 {
-    std::string key = std::string("Software\\QDV\\PAGIRO\\") + section;
+    std::string key = ProfileKey(section);
     DWORD type = 0;
     DWORD size = sizeof *value;
     return SHGetValueA(HKEY_CURRENT_USER, key.c_str(), entry, &type, value, &size) == ERROR_SUCCESS
@@ -147,13 +183,19 @@ bool ReadStoredDword(const char* section, const char* entry, DWORD* value)
 
 std::string ReadStoredString(const char* section, const char* entry)
 {
-    std::string key = std::string("Software\\QDV\\PAGIRO\\") + section;
+    std::string key = ProfileKey(section);
     char text[1024] = "";
     DWORD type = 0;
     DWORD size = sizeof text - 1;
     if (SHGetValueA(HKEY_CURRENT_USER, key.c_str(), entry, &type, text, &size) != ERROR_SUCCESS || type != REG_SZ)
         return std::string();
     return text;
+}
+
+void StoreDword(const char* section, const char* entry, DWORD value)
+{
+    std::string key = ProfileKey(section);
+    SHSetValueA(HKEY_CURRENT_USER, key.c_str(), entry, REG_DWORD, &value, sizeof value);
 }
 
 void ClearStoredProfile()

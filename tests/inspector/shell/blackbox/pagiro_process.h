@@ -37,10 +37,21 @@ private:
 std::string TextOf(HWND window);
 // One line of a list box of another process.
 std::string ListLine(HWND list, int index);
+// Every line of a list box of another process.
+std::vector<std::string> ListLines(HWND list);
+// Selects a line of a page's list and sends the page the list's notification
+// (LBN_SELCHANGE or LBN_DBLCLK), as a click would.
+void ChooseLine(HWND page, int listId, int line, WORD notification);
+// Clicks a button of a dialog, sheet or page.
+void PressButton(HWND dialog, int buttonId);
 // The page window at that index, after the sheet has activated it.
 HWND ActivatePage(HWND sheet, int index);
+// The sheet's active page, and its index.
+HWND ActivePage(HWND sheet);
+int ActivePageIndex(HWND sheet);
 
 // HKEY_CURRENT_USER\Software\QDV\PAGIRO\<section>, value entry.
 bool ReadStoredDword(const char* section, const char* entry, DWORD* value);
 std::string ReadStoredString(const char* section, const char* entry);
+void StoreDword(const char* section, const char* entry, DWORD value);
 void ClearStoredProfile();
