@@ -226,5 +226,8 @@ Bytes ExampleDocument()
 
 bool WriteExampleDocument(const std::string& path)
 {
-    return WriteCompoundFile(path, StandardCompoundLayout(ExampleDocument()));
+    // The word processor stamps its documents' root storage with a class id;
+    // the example carries one of its own so the Info page has one to show.
+    static const GUID exampleClass = {0x4c584430, 0x0007, 0x0001, {0x80, 0x00, 0x51, 0x44, 0x56, 0x00, 0x00, 0x07}};
+    return WriteCompoundFile(path, StandardCompoundLayout(ExampleDocument()), &exampleClass);
 }
