@@ -8,6 +8,7 @@
 #include "number_printers.h"
 #include "range_checks.h"
 #include "record_body.h"
+#include "record_codes.h"
 #include "record_framing.h"
 #include "record_types.h"
 
@@ -291,11 +292,11 @@ void DumpGroup()
 void DumpHorizontalLine()
 {
     static const char* const LABELS[3] = {"        Y:  =", "        X1: =", "        X2: ="};
-    DumpAxisLine(0x36, "Horizontal Line", LABELS);
+    DumpAxisLine(RECORD_HORIZONTAL_LINE, "Horizontal Line", LABELS);
 }
 
 void DumpVerticalLine()
 {
     static const char* const LABELS[3] = {"        X:  =", "        Y1: =", "        Y2: ="};
-    DumpAxisLine(0x37, "Vertical Line", LABELS);
+    DumpAxisLine(RECORD_VERTICAL_LINE, "Vertical Line", LABELS);
 }

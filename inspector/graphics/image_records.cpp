@@ -6,6 +6,7 @@
 #include "range_checks.h"
 #include "read_ahead.h"
 #include "record_body.h"
+#include "record_codes.h"
 #include "record_framing.h"
 #include "record_types.h"
 #include "text_stream.h"
@@ -173,7 +174,7 @@ void DumpTextData()
 void DumpImageState()
 {
     PrintRecordTitle("Image State");
-    ReadRecordLength(ExpectedRecordLength(0x39));
+    ReadRecordLength(ExpectedRecordLength(RECORD_IMAGE_STATE));
     unsigned format = ReadByte();
     DWORD flags = ReadDword();
     Indent(INDENT_PUSH);

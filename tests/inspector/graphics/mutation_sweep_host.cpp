@@ -4,6 +4,7 @@
 
 #include "inspector/graphics/graphics_decoder.h"
 #include "inspector/graphics/number_printers.h"
+#include "inspector/graphics/record_codes.h"
 #include "inspector/graphics/record_framing.h"
 #include "inspector/graphics/record_loop.h"
 
@@ -15,8 +16,6 @@
 namespace {
 using MutationSweep = GfxTest;
 
-constexpr BYTE OBJECT_IMAGE = 0x12;
-
 void HoldsNestedRecords()
 {
     PrintRecordTitle("Nested");
@@ -27,7 +26,7 @@ void HoldsNestedRecords()
 Bytes SampleFile()
 {
     GfxRecordStream inner;
-    inner.rec(2, 0x01, 0, Bytes(21, 1)).rec(2, 0x15, 1, Bytes(12, 2)).rec(2, 0x02, 0, {});
+    inner.rec(2, RECORD_START, 0, Bytes(21, 1)).rec(2, RECORD_POLYLINE, 1, Bytes(12, 2)).rec(2, RECORD_END, 0, {});
     GfxFileBuilder file;
     for (int type = 1; type <= 0x3F; ++type) {
         if (type == 0x02)
@@ -35,14 +34,14 @@ Bytes SampleFile()
         Bytes body(static_cast<size_t>(type % 23), static_cast<unsigned char>(type));
         file.records.rec(static_cast<BYTE>(1 + type % 10), static_cast<BYTE>(type), type % 5 == 0 ? 2 : 0, body);
     }
-    file.records.rec(3, OBJECT_IMAGE, 0, GfxRecordStream().rec(2, OBJECT_IMAGE, 0, inner.bytes()).bytes());
+    file.records.rec(3, RECORD_OBJECT_IMAGE, 0, GfxRecordStream().rec(2, RECORD_OBJECT_IMAGE, 0, inner.bytes()).bytes());
     file.records.rec(2, 0x40, 0, Bytes(3, 0x40));
     GfxRecordSpec longForm;
-    longForm.type = 0x2B;
+    longForm.type = RECORD_PEN_SIZE;
     longForm.body = {1, 0, 2, 0};
     longForm.lengthForm = VarIntForm::Long;
     file.records.add(longForm);
-    file.records.rec(2, 0x02, 0, {});
+    file.records.rec(2, RECORD_END, 0, {});
     return file.build();
 }
 
@@ -67,7 +66,7 @@ void RunEveryEntry(const Bytes& bytes)
 
 TEST_F(MutationSweep, CutCopiesEndAtTheirEnd)
 {
-    HandlerOverride nested(OBJECT_IMAGE, HoldsNestedRecords);
+    HandlerOverride nested(RECORD_OBJECT_IMAGE, HoldsNestedRecords);
     Bytes sample = SampleFile();
     ASSERT_GT(sample.size(), 1000u);
     for (size_t size = 0; size <= sample.size(); ++size)
@@ -76,7 +75,7 @@ TEST_F(MutationSweep, CutCopiesEndAtTheirEnd)
 
 TEST_F(MutationSweep, DamagedCopiesFinish)
 {
-    HandlerOverride nested(OBJECT_IMAGE, HoldsNestedRecords);
+    HandlerOverride nested(RECORD_OBJECT_IMAGE, HoldsNestedRecords);
     Bytes sample = SampleFile();
     std::mt19937 random(77);
     std::uniform_int_distribution<size_t> position(0, sample.size() - 1);

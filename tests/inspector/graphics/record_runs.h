@@ -4,6 +4,7 @@
 #include "gfx_fixture.h"
 
 #include "inspector/graphics/graphics_decoder.h"
+#include "inspector/graphics/record_codes.h"
 
 #include "tests/support/line_capture.h"
 
@@ -121,7 +122,7 @@ inline Bytes StartBody(BYTE precision, const std::vector<uint32_t>& extents)
 inline GfxFileBuilder FileAfterStart(BYTE precision, const std::vector<uint32_t>& extents)
 {
     GfxFileBuilder file;
-    file.records.rec(BUTTON, 0x01, 0, StartBody(precision, extents));
+    file.records.rec(BUTTON, RECORD_START, 0, StartBody(precision, extents));
     return file;
 }
 

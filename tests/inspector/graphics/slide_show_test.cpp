@@ -15,7 +15,6 @@ constexpr int MASTER = 2;
 constexpr int VIDEO = 4;
 constexpr int GOTO = 10;
 constexpr int LXG = 11;
-constexpr BYTE PEN_SIZE = 0x2B;
 
 struct DataEntry
 {
@@ -260,10 +259,10 @@ TEST_F(SlideShow, MasterNamesAreOneCharacterALine)
 TEST_F(SlideShow, GraphicsEntriesAreDecodedAtTheirOwnOffset)
 {
     GfxFileBuilder ending;
-    ending.records.rec(BUTTON, PEN_SIZE, 0, {3, 0, 4, 0}).rec(BUTTON, 0x02, 0, {});
+    ending.records.rec(BUTTON, RECORD_PEN_SIZE, 0, {3, 0, 4, 0}).rec(BUTTON, RECORD_END, 0, {});
     GfxFileBuilder overrunning;
     GfxRecordSpec longer;
-    longer.type = PEN_SIZE;
+    longer.type = RECORD_PEN_SIZE;
     longer.body = {5, 0, 6, 0};
     longer.storedLength = 40;
     overrunning.records.add(longer);
