@@ -8,7 +8,6 @@
 #include "number_printers.h"
 #include "range_checks.h"
 #include "record_framing.h"
-#include "record_types.h"
 
 namespace {
 // By colour format from 1.
@@ -26,8 +25,7 @@ const char* BitsPerPixelText(BYTE colorFormat)
 
 void DumpBitmap()
 {
-    PrintRecordTitle("Bitmap");
-    ReadRecordLength(ANY_RECORD_LENGTH);
+    BeginRecordBody("Bitmap");
     Indent(INDENT_PUSH);
     ReadCharacterization();
     TransformedPoint lowerLeft = ReadTransformedPoint();
@@ -65,8 +63,7 @@ void DumpBitmap()
 
 void DumpBitmapData()
 {
-    PrintRecordTitle("Bitmap Data");
-    DWORD length = ReadRecordLength(ANY_RECORD_LENGTH);
+    DWORD length = BeginRecordBody("Bitmap Data");
     WORD width = ReadWord();
     WORD height = ReadWord();
     BYTE colorFormat = ReadByte();

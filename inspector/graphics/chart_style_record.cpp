@@ -8,7 +8,6 @@
 #include "number_printers.h"
 #include "read_ahead.h"
 #include "record_framing.h"
-#include "record_types.h"
 #include "style_ops.h"
 
 namespace {
@@ -32,8 +31,7 @@ size_t ReadStyleStream(long rest)
 
 void DumpChartStyle()
 {
-    PrintRecordTitle("Chart Style");
-    DWORD length = ReadRecordLength(ANY_RECORD_LENGTH);
+    DWORD length = BeginRecordBody("Chart Style");
     DWORD start = g_gfxPos;
     Indent(INDENT_PUSH);
     ReadCharacterization();

@@ -11,7 +11,6 @@
 #include "record_body.h"
 #include "record_framing.h"
 #include "record_loop.h"
-#include "record_types.h"
 
 namespace {
 // By format; nullptr where the format has no name.
@@ -138,8 +137,7 @@ const char* ObjectFormatName(BYTE format)
 
 void DumpObjectCapsule()
 {
-    PrintRecordTitle("Object Capsule");
-    ReadRecordLength(ANY_RECORD_LENGTH);
+    BeginRecordBody("Object Capsule");
     Indent(INDENT_PUSH);
     ReadCharacterization();
     TransformedPoint lowerLeft = ReadTransformedPoint();
@@ -182,8 +180,7 @@ void DumpObjectCapsule()
 
 void DumpObjectImage()
 {
-    PrintRecordTitle("Object Image");
-    DWORD length = ReadRecordLength(ANY_RECORD_LENGTH);
+    DWORD length = BeginRecordBody("Object Image");
     Indent(INDENT_PUSH);
     // A copy: a nested capsule record replaces the table.
     bool described = g_capsuleIndex < g_capsuleTable.size();

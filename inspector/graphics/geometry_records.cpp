@@ -10,7 +10,6 @@
 #include "record_body.h"
 #include "record_codes.h"
 #include "record_framing.h"
-#include "record_types.h"
 
 namespace {
 constexpr WORD ENTITY_FILLED = 0x2000;
@@ -21,8 +20,7 @@ const char* const CHART_TYPE_NAMES[] = {"Data Chart", "Text Chart", "Organizatio
 // Title, length and characterization header: how every record here starts.
 void BeginShape(const char* title)
 {
-    PrintRecordTitle(title);
-    ReadRecordLength(ANY_RECORD_LENGTH);
+    BeginRecordBody(title);
     ReadCharacterization();
 }
 
@@ -70,8 +68,7 @@ void PrintReadEdges(const TransformedPoint& lowerLeft, const TransformedPoint& u
 // Three coordinates of an axis-parallel line, untransformed.
 void DumpAxisLine(BYTE type, const char* title, const char* const labels[3])
 {
-    PrintRecordTitle(title);
-    ReadRecordLength(ExpectedRecordLength(type));
+    BeginRecordBody(type, title);
     long values[3];
     for (long& value : values)
         value = ReadCoordValue();
@@ -105,8 +102,7 @@ void DumpClipPath()
 
 void DumpPolyline()
 {
-    PrintRecordTitle("Polyline");
-    ReadRecordLength(ANY_RECORD_LENGTH);
+    BeginRecordBody("Polyline");
     Indent(INDENT_PUSH);
     ReadCharacterization();
     WORD vertices = ReadWord();
@@ -204,8 +200,7 @@ void DumpRectangle()
 
 void DumpArc()
 {
-    PrintRecordTitle("Arc");
-    ReadRecordLength(ANY_RECORD_LENGTH);
+    BeginRecordBody("Arc");
     Indent(INDENT_PUSH);
     ReadCharacterization();
     TransformedPoint centre = ReadTransformedPoint();
@@ -238,8 +233,7 @@ void DumpArc()
 
 void DumpChart()
 {
-    PrintRecordTitle("Chart");
-    ReadRecordLength(ANY_RECORD_LENGTH);
+    BeginRecordBody("Chart");
     Indent(INDENT_PUSH);
     ReadCharacterization();
     TransformedPoint lowerLeft = ReadTransformedPoint();
@@ -262,8 +256,7 @@ void DumpChart()
 
 void DumpGroup()
 {
-    PrintRecordTitle("Group");
-    ReadRecordLength(ANY_RECORD_LENGTH);
+    BeginRecordBody("Group");
     Indent(INDENT_PUSH);
     ReadCharacterization();
     TransformedPoint lowerLeft = ReadTransformedPoint();

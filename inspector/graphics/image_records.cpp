@@ -8,7 +8,6 @@
 #include "record_body.h"
 #include "record_codes.h"
 #include "record_framing.h"
-#include "record_types.h"
 #include "text_stream.h"
 
 #include <climits>
@@ -72,8 +71,7 @@ void DumpTitled(const char* title, DWORD claimed, long count)
 
 void DumpStartRecord()
 {
-    PrintRecordTitle("Start LXG Data");
-    ReadRecordLength(ANY_RECORD_LENGTH);
+    BeginRecordBody("Start LXG Data");
     WORD horizontalDpi = ReadWord();
     WORD verticalDpi = ReadWord();
     BYTE precision = ReadByte();
@@ -99,14 +97,12 @@ void DumpStartRecord()
 
 void DumpEndRecord()
 {
-    PrintRecordTitle("End LXG Data");
-    ReadRecordLength(ExpectedRecordLength(RECORD_END));
+    BeginRecordBody(RECORD_END, "End LXG Data");
 }
 
 void DumpLayer()
 {
-    PrintRecordTitle("Layer");
-    ReadRecordLength(ANY_RECORD_LENGTH);
+    BeginRecordBody("Layer");
     unsigned major = ReadByte();
     unsigned minor = ReadByte();
     WORD flags = ReadWord();
@@ -127,8 +123,7 @@ void DumpLayer()
 
 void DumpObjectLink()
 {
-    PrintRecordTitle("Object Link");
-    ReadRecordLength(ANY_RECORD_LENGTH);
+    BeginRecordBody("Object Link");
     unsigned packetId = ReadWord();
     if (!g_gfxTerse)
         EmitGfxLine("    Packet ID of Prefix Filename Packet = %u ", packetId);
@@ -136,8 +131,7 @@ void DumpObjectLink()
 
 void DumpComment()
 {
-    PrintRecordTitle("Comment");
-    ReadRecordLength(ANY_RECORD_LENGTH);
+    BeginRecordBody("Comment");
     Indent(INDENT_PUSH);
     DWORD tagLength = ReadDword();
     // A tag longer than the record leaves no comment; neither part reaches
@@ -162,8 +156,7 @@ void DumpComment()
 
 void DumpTextData()
 {
-    PrintRecordTitle("Text Data");
-    DWORD length = ReadRecordLength(ANY_RECORD_LENGTH);
+    DWORD length = BeginRecordBody("Text Data");
     DWORD end = g_gfxRecordEnd;
     int remaining = length > static_cast<DWORD>(INT_MAX) ? INT_MAX : static_cast<int>(length);
     DecodeTextStream(&remaining);
@@ -173,8 +166,7 @@ void DumpTextData()
 
 void DumpImageState()
 {
-    PrintRecordTitle("Image State");
-    ReadRecordLength(ExpectedRecordLength(RECORD_IMAGE_STATE));
+    BeginRecordBody(RECORD_IMAGE_STATE, "Image State");
     unsigned format = ReadByte();
     DWORD flags = ReadDword();
     Indent(INDENT_PUSH);
@@ -196,7 +188,6 @@ void DumpImageState()
 
 void DumpNoOp()
 {
-    PrintRecordTitle("No-op");
-    ReadRecordLength(ANY_RECORD_LENGTH);
+    BeginRecordBody("No-op");
     SkipBytes(RecordBytesLeft());
 }

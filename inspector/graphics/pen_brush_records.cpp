@@ -8,7 +8,6 @@
 #include "record_body.h"
 #include "record_codes.h"
 #include "record_framing.h"
-#include "record_types.h"
 
 #include "inspector/docformat/dump_sinks.h"
 
@@ -57,13 +56,6 @@ const char* NameOr(const char* const (&names)[N], unsigned value, const char* ot
 constexpr long TEXTURE_FIXED_BYTES = 6;
 // A texture name line holds at most this many characters.
 constexpr size_t TEXTURE_NAME_LINE = 255;
-
-// Title and length line; the length as read.
-DWORD BeginRecordBody(BYTE type, const char* title)
-{
-    PrintRecordTitle(title);
-    return ReadRecordLength(ExpectedRecordLength(type));
-}
 
 void DumpPattern(BYTE type, const char* title, const char* label)
 {

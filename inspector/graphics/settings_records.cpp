@@ -6,7 +6,6 @@
 #include "read_ahead.h"
 #include "record_body.h"
 #include "record_framing.h"
-#include "record_types.h"
 
 namespace {
 constexpr int FONT_SETTINGS_HEX_BYTES = 22;
@@ -71,8 +70,7 @@ void PrintGridAxis(const char* title, const GridAxis& axis)
 
 void DumpFormSettings()
 {
-    PrintRecordTitle("Form Settings");
-    ReadRecordLength(ANY_RECORD_LENGTH);
+    BeginRecordBody("Form Settings");
     LONG width = ReadCoordinate();
     LONG height = ReadCoordinate();
     WORD formType = ReadWord();
@@ -109,8 +107,7 @@ void DumpFormSettings()
 
 void DumpRulerSettings()
 {
-    PrintRecordTitle("Ruler Settings");
-    ReadRecordLength(ANY_RECORD_LENGTH);
+    BeginRecordBody("Ruler Settings");
     Indent(INDENT_PUSH);
     DumpRuler("Horizontal Ruler Settings");
     DumpRuler("Vertical Ruler Settings");
@@ -119,8 +116,7 @@ void DumpRulerSettings()
 
 void DumpGridSettings()
 {
-    PrintRecordTitle("Grid Settings");
-    ReadRecordLength(ANY_RECORD_LENGTH);
+    BeginRecordBody("Grid Settings");
     GridAxis horizontal = ReadGridAxis();
     GridAxis vertical = ReadGridAxis();
     WORD flags = ReadWord();
@@ -141,8 +137,7 @@ void DumpGridSettings()
 
 void DumpFontSettings()
 {
-    PrintRecordTitle("Font Settings");
-    ReadRecordLength(ANY_RECORD_LENGTH);
+    BeginRecordBody("Font Settings");
     unsigned horizontal = ReadWord();
     unsigned vertical = ReadWord();
     if (!g_gfxTerse) {
@@ -162,8 +157,7 @@ void DumpFontSettings()
 
 void DumpPosterSettings()
 {
-    PrintRecordTitle("Poster Settings");
-    ReadRecordLength(ANY_RECORD_LENGTH);
+    BeginRecordBody("Poster Settings");
     unsigned flags = ReadByte();
     LONG left = ReadCoordinate();
     LONG right = ReadCoordinate();

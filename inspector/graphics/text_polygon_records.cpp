@@ -7,7 +7,6 @@
 #include "number_printers.h"
 #include "range_checks.h"
 #include "record_framing.h"
-#include "record_types.h"
 
 namespace {
 const char* const CHART_DATA_VERSIONS[] = {"Version 1 ", "Version 2 ", "Version 3 "};
@@ -42,8 +41,7 @@ void EmitPlainLine(const char* text)
 
 void DumpChartData()
 {
-    PrintRecordTitle("Chart Data");
-    DWORD length = ReadRecordLength(ANY_RECORD_LENGTH);
+    DWORD length = BeginRecordBody("Chart Data");
     DWORD bodyStart = g_gfxPos;
     BYTE id = ReadByte();
     Indent(INDENT_PUSH);
@@ -57,15 +55,13 @@ void DumpChartData()
 
 void DumpCompoundPolygon()
 {
-    PrintRecordTitle("Compound Polygon");
-    ReadRecordLength(ANY_RECORD_LENGTH);
+    BeginRecordBody("Compound Polygon");
     ReadCharacterization();
 }
 
 void DumpTextLine()
 {
-    PrintRecordTitle("Text Line");
-    ReadRecordLength(ANY_RECORD_LENGTH);
+    BeginRecordBody("Text Line");
     Indent(INDENT_PUSH);
     ReadCharacterization();
     WORD flags = ReadWord();
@@ -99,8 +95,7 @@ void DumpTextLine()
 
 void DumpTextPath()
 {
-    PrintRecordTitle("Text Path");
-    long length = static_cast<long>(ReadRecordLength(ANY_RECORD_LENGTH));
+    long length = static_cast<long>(BeginRecordBody("Text Path"));
     Indent(INDENT_PUSH);
     long header = ReadCharacterization();
     WORD flags = ReadWord();
@@ -132,8 +127,7 @@ void DumpTextPath()
 
 void DumpTextBlock()
 {
-    PrintRecordTitle("Text Block");
-    ReadRecordLength(ANY_RECORD_LENGTH);
+    BeginRecordBody("Text Block");
     Indent(INDENT_PUSH);
     ReadCharacterization();
     LONG left = static_cast<LONG>(ReadCoord(g_doublePrecision));
