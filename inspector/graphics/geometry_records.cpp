@@ -1,6 +1,7 @@
 #include "geometry_records.h"
 
 #include "characterization.h"
+#include "corner_points.h"
 #include "field_readers.h"
 #include "fixed_point.h"
 #include "geometry_points.h"
@@ -34,35 +35,6 @@ void AppendPair(const char* label, long value, long transformed)
     else
         AppendTransformedPair(label, value, transformed);
     g_gfxAppend = FALSE;
-}
-
-void PrintCorners(const TransformedPoint& lowerLeft, const TransformedPoint& upperRight, const char* const labels[4])
-{
-    PrintTransformedPair(labels[0], lowerLeft.read.x, lowerLeft.transformed.x);
-    PrintTransformedPair(labels[1], lowerLeft.read.y, lowerLeft.transformed.y);
-    PrintTransformedPair(labels[2], upperRight.read.x, upperRight.transformed.x);
-    PrintTransformedPair(labels[3], upperRight.read.y, upperRight.transformed.y);
-}
-
-void CheckTransformedRect(const TransformedPoint& lowerLeft, const TransformedPoint& upperRight, const char* label)
-{
-    CheckRect(lowerLeft.transformed.x, upperRight.transformed.x, lowerLeft.transformed.y, upperRight.transformed.y,
-              label);
-}
-
-void CheckReadRect(const TransformedPoint& lowerLeft, const TransformedPoint& upperRight, const char* label)
-{
-    CheckRect(lowerLeft.read.x, upperRight.read.x, lowerLeft.read.y, upperRight.read.y, label);
-}
-
-void PrintReadSize(const TransformedPoint& lowerLeft, const TransformedPoint& upperRight)
-{
-    PrintSize(lowerLeft.read.x, upperRight.read.x, lowerLeft.read.y, upperRight.read.y);
-}
-
-void PrintReadEdges(const TransformedPoint& lowerLeft, const TransformedPoint& upperRight)
-{
-    PrintEdges(lowerLeft.read.x, upperRight.read.x, lowerLeft.read.y, upperRight.read.y);
 }
 
 // Three coordinates of an axis-parallel line, untransformed.
