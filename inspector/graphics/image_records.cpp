@@ -1,6 +1,7 @@
 #include "image_records.h"
 
 #include "field_readers.h"
+#include "flag_lines.h"
 #include "gfx_lines.h"
 #include "number_printers.h"
 #include "range_checks.h"
@@ -46,12 +47,6 @@ void EmitPlainLine(const char* text)
 {
     EmitTreeLine(g_hGfxList, text);
 }
-
-struct FlagLine
-{
-    DWORD bit;
-    const char* format;
-};
 
 const FlagLine IMAGE_STATE_FLAG_LINES[] = {
     {0x00000001, "%sTransform all Bitmaps for Editing "},
@@ -176,10 +171,7 @@ void DumpImageState()
                     static_cast<unsigned long>(flags));
         if (g_gfxVerbose) {
             Indent(INDENT_PUSH);
-            for (const FlagLine& line : IMAGE_STATE_FLAG_LINES) {
-                if (flags & line.bit)
-                    EmitGfxLine(line.format, g_gfxIndent);
-            }
+            EmitFlagLines(IMAGE_STATE_FLAG_LINES, flags);
             Indent(INDENT_POP);
         }
     }

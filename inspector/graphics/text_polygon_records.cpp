@@ -3,6 +3,7 @@
 #include "characterization.h"
 #include "field_readers.h"
 #include "fixed_point.h"
+#include "flag_lines.h"
 #include "gfx_lines.h"
 #include "number_printers.h"
 #include "range_checks.h"
@@ -14,12 +15,6 @@ const char* const HORIZONTAL_JUSTIFICATIONS[] = {"Left ", "Center ", "Right ", "
 const char* const VERTICAL_JUSTIFICATIONS[] = {"Top ", "Cap ", "X Line ", "BaseLine ", "Bottom "};
 constexpr unsigned TEXT_LINE_HORIZONTAL_COUNT = 3;  // a text line is never full justified
 constexpr unsigned VERTICAL_COUNT = 5;
-
-struct FlagLine
-{
-    WORD bit;
-    const char* format;
-};
 
 const FlagLine TEXT_PATH_FLAG_LINES[] = {
     {0x8000, "%sDisplay path "},
@@ -109,10 +104,7 @@ void DumpTextPath()
         EmitGfxLine("%sText Flags = %xh (%u) ", g_gfxIndent, static_cast<unsigned>(flags), static_cast<unsigned>(flags));
         if (g_gfxVerbose) {
             Indent(INDENT_PUSH);
-            for (const FlagLine& line : TEXT_PATH_FLAG_LINES) {
-                if (flags & line.bit)
-                    EmitGfxLine(line.format, g_gfxIndent);
-            }
+            EmitFlagLines(TEXT_PATH_FLAG_LINES, flags);
             EmitGfxLine("%sHorizontal Justification = ", g_gfxIndent);
             EmitPlainLine(HORIZONTAL_JUSTIFICATIONS[horizontal]);
             EmitGfxLine("%sVertical Alignment = ", g_gfxIndent);
