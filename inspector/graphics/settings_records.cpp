@@ -57,6 +57,22 @@ GridAxis ReadGridAxis()
     return axis;
 }
 
+// Form and poster margins, both stored left, right, top, bottom.
+struct Margins
+{
+    LONG left, right, top, bottom;
+};
+
+Margins ReadMargins()
+{
+    Margins margins;
+    margins.left = ReadCoordinate();
+    margins.right = ReadCoordinate();
+    margins.top = ReadCoordinate();
+    margins.bottom = ReadCoordinate();
+    return margins;
+}
+
 void PrintGridAxis(const char* title, const GridAxis& axis)
 {
     PrintRecordTitle(title);
@@ -74,16 +90,13 @@ void DumpFormSettings()
     LONG width = ReadCoordinate();
     LONG height = ReadCoordinate();
     WORD formType = ReadWord();
-    LONG left = ReadCoordinate();
-    LONG right = ReadCoordinate();
-    LONG top = ReadCoordinate();
-    LONG bottom = ReadCoordinate();
+    Margins margins = ReadMargins();
     WORD nameLength = ReadWord();
     Indent(INDENT_PUSH);
     if (!g_gfxTerse) {
         PrintRecordTitle("Form Margins");
         Indent(INDENT_PUSH);
-        PrintEdges(left, right, bottom, top);
+        PrintEdges(margins.left, margins.right, margins.bottom, margins.top);
         Indent(INDENT_POP);
         PrintRecordTitle("Form Size");
         Indent(INDENT_PUSH);
@@ -159,10 +172,7 @@ void DumpPosterSettings()
 {
     BeginRecordBody("Poster Settings");
     unsigned flags = ReadByte();
-    LONG left = ReadCoordinate();
-    LONG right = ReadCoordinate();
-    LONG top = ReadCoordinate();
-    LONG bottom = ReadCoordinate();
+    Margins margins = ReadMargins();
     LONG formLength = ReadCoordinate();
     LONG formWidth = ReadCoordinate();
     unsigned pageHeight = ReadByte();
@@ -176,10 +186,10 @@ void DumpPosterSettings()
             Indent(INDENT_POP);
         }
         PrintRecordTitle("Poster Margins");
-        PrintNumberUnsigned("Left   =", left, " ");
-        PrintNumberUnsigned("Right  =", right, " ");
-        PrintNumberUnsigned("Top    =", top, " ");
-        PrintNumberUnsigned("Bottom =", bottom, " ");
+        PrintNumberUnsigned("Left   =", margins.left, " ");
+        PrintNumberUnsigned("Right  =", margins.right, " ");
+        PrintNumberUnsigned("Top    =", margins.top, " ");
+        PrintNumberUnsigned("Bottom =", margins.bottom, " ");
         PrintRecordTitle("Poster Form Size");
         PrintNumberUnsigned("Width  =", formWidth, " ");
         PrintNumberUnsigned("Length =", formLength, " ");
