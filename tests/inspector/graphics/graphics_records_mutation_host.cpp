@@ -1,10 +1,10 @@
 // Native only (sanitizers): hostile and damaged files of shapes, pens,
 // bitmaps, embedded objects, chart styles and slide shows. Every run must
 // finish with bounded output and list offsets that never go back.
+#include "damaged_copies.h"
 #include "record_runs.h"
 
 #include "inspector/graphics/file_header.h"
-#include "inspector/graphics/slide_show.h"
 
 #include <algorithm>
 #include <random>
@@ -155,22 +155,10 @@ void RunEveryEntry(const Bytes& bytes)
     }
 }
 
-// The slide-show walker called directly, in a verbose run.
+// The number of lines of a whole walk, whatever the header reads as.
 size_t WalkSlideShow(const Bytes& bytes, BOOL verbose)
 {
-    OpenGfx gfx(bytes);
-    LineCapture list;
-    ResetGfxDecoder();
-    g_pGfxDoc = gfx.doc();
-    g_gfxVerbose = FALSE;
-    BYTE product = 0;
-    BYTE fileType = 0;
-    ReadFileHeader(0, &product, &fileType);
-    g_hGfxList = list.handle();
-    g_gfxVerbose = verbose;
-    g_gfxHexDumps = 1;
-    DumpSlideShow(FILTER_ALL.mask1, FILTER_ALL.mask2, FALSE, DUMP_FORMATTED);
-    return list.lines().size();
+    return WalkSlideShowRun(bytes, FALSE, verbose).lines.size();
 }
 
 TEST_F(RecordsMutationSweep, ImagesNestedBeyondTheLimitAreShownAsData)
@@ -243,27 +231,15 @@ TEST_F(RecordsMutationSweep, EmbeddedImagesWhoseOffsetsPointAnywhere)
 TEST_F(RecordsMutationSweep, CutAndDamagedCopiesFinish)
 {
     Bytes sample = SampleFile();
-    for (size_t size = 0; size <= sample.size(); ++size)
-        RunEveryEntry(Bytes(sample.begin(), sample.begin() + static_cast<long>(size)));
-    std::mt19937 random(1010);
-    std::uniform_int_distribution<size_t> position(0, sample.size() - 1);
-    std::uniform_int_distribution<int> value(0, 255);
-    const unsigned char interesting[] = {0x00, 0x02, 0x12, 0x21, 0x7F, 0x80, 0xFE, 0xFF};
-    for (int run = 0; run < 1200; ++run) {
-        Bytes bytes = sample;
-        for (int i = 0; i <= run % 3; ++i) {
-            size_t at = position(random);
-            bytes[at] = run % 2 ? static_cast<unsigned char>(value(random)) : interesting[at % sizeof interesting];
-        }
-        RunEveryEntry(bytes);
-    }
+    ForEachCutCopy(sample, 1, RunEveryEntry);
+    const Damage damage = {1010, 0, 1200, 3, {0x00, 0x02, 0x12, 0x21, 0x7F, 0x80, 0xFE, 0xFF}};
+    ForEachDamagedCopy(sample, damage, RunEveryEntry);
 }
 
 TEST_F(RecordsMutationSweep, CutAndDamagedSlideShowsFinish)
 {
     Bytes show = SlideShowFile(2, {{{1, 2}, EmbeddedImage(26)}, {{3, 4}, {5, 6, 7}}, {{8, 9}, EmbeddedImage(26)}});
-    for (size_t size = 0; size <= show.size(); size += 3)
-        WalkSlideShow(Bytes(show.begin(), show.begin() + static_cast<long>(size)), TRUE);
+    ForEachCutCopy(show, 3, [](const Bytes& bytes) { WalkSlideShow(bytes, TRUE); });
     std::mt19937 random(107);
     std::uniform_int_distribution<size_t> position(GFX_HEADER_SIZE, show.size() - 1);
     std::uniform_int_distribution<int> value(0, 255);

@@ -1,10 +1,10 @@
 // Native only (sanitizers): cut and damaged copies of a file that holds every
 // image, settings, colour, text and polygon record, and hostile counts and
 // sizes in each family, through every entry.
+#include "damaged_copies.h"
 #include "record_runs.h"
 
 #include <algorithm>
-#include <random>
 
 namespace {
 using namespace record_runs;
@@ -98,26 +98,13 @@ TEST_F(ImageColourTextSweep, TheSampleDecodesCleanly)
 
 TEST_F(ImageColourTextSweep, CutCopiesEndAtTheirEnd)
 {
-    Bytes sample = SampleFile().build();
-    for (size_t size = 0; size <= sample.size(); size += 3)
-        RunEveryEntry(Bytes(sample.begin(), sample.begin() + static_cast<long>(size)));
+    ForEachCutCopy(SampleFile().build(), 3, RunEveryEntry);
 }
 
 TEST_F(ImageColourTextSweep, DamagedCopiesFinish)
 {
-    Bytes sample = SampleFile().build();
-    std::mt19937 random(9);
-    std::uniform_int_distribution<size_t> position(GFX_HEADER_SIZE, sample.size() - 1);
-    std::uniform_int_distribution<int> value(0, 255);
-    const unsigned char interesting[] = {0x00, 0x01, 0x03, 0x7F, 0x80, 0xFE, 0xFF};
-    for (int run = 0; run < 1200; ++run) {
-        Bytes bytes = sample;
-        for (int i = 0; i <= run % 4; ++i) {
-            size_t at = position(random);
-            bytes[at] = run % 2 ? static_cast<unsigned char>(value(random)) : interesting[at % sizeof interesting];
-        }
-        RunEveryEntry(bytes);
-    }
+    const Damage damage = {9, GFX_HEADER_SIZE, 1200, 4, {0x00, 0x01, 0x03, 0x7F, 0x80, 0xFE, 0xFF}};
+    ForEachDamagedCopy(SampleFile().build(), damage, RunEveryEntry);
 }
 
 // Counts and sizes that claim more than the record holds end with it: the

@@ -1,5 +1,6 @@
 // Native only (sanitizers): every entry over cut and damaged copies of a file
 // with every record type must finish, with list offsets that never go back.
+#include "damaged_copies.h"
 #include "gfx_fixture.h"
 
 #include "inspector/graphics/graphics_decoder.h"
@@ -11,7 +12,6 @@
 #include "tests/support/line_capture.h"
 
 #include <algorithm>
-#include <random>
 
 namespace {
 using MutationSweep = GfxTest;
@@ -69,26 +69,13 @@ TEST_F(MutationSweep, CutCopiesEndAtTheirEnd)
     HandlerOverride nested(RECORD_OBJECT_IMAGE, HoldsNestedRecords);
     Bytes sample = SampleFile();
     ASSERT_GT(sample.size(), 1000u);
-    for (size_t size = 0; size <= sample.size(); ++size)
-        RunEveryEntry(Bytes(sample.begin(), sample.begin() + static_cast<long>(size)));
+    ForEachCutCopy(sample, 1, RunEveryEntry);
 }
 
 TEST_F(MutationSweep, DamagedCopiesFinish)
 {
     HandlerOverride nested(RECORD_OBJECT_IMAGE, HoldsNestedRecords);
-    Bytes sample = SampleFile();
-    std::mt19937 random(77);
-    std::uniform_int_distribution<size_t> position(0, sample.size() - 1);
-    std::uniform_int_distribution<int> value(0, 255);
-    const unsigned char interesting[] = {0x00, 0x02, 0x12, 0x7F, 0x80, 0xFE, 0xFF};
-    for (int run = 0; run < 1500; ++run) {
-        Bytes bytes = sample;
-        int flips = 1 + run % 4;
-        for (int i = 0; i < flips; ++i) {
-            size_t at = position(random);
-            bytes[at] = run % 2 ? static_cast<unsigned char>(value(random)) : interesting[at % sizeof interesting];
-        }
-        RunEveryEntry(bytes);
-    }
+    const Damage damage = {77, 0, 1500, 4, {0x00, 0x02, 0x12, 0x7F, 0x80, 0xFE, 0xFF}};
+    ForEachDamagedCopy(SampleFile(), damage, RunEveryEntry);
 }
 }

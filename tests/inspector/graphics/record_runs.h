@@ -3,8 +3,10 @@
 // three entries as the pages call them, and the bodies these tests feed them.
 #include "gfx_fixture.h"
 
+#include "inspector/graphics/file_header.h"
 #include "inspector/graphics/graphics_decoder.h"
 #include "inspector/graphics/record_codes.h"
+#include "inspector/graphics/slide_show.h"
 
 #include "tests/support/line_capture.h"
 
@@ -64,6 +66,31 @@ inline Lines CorruptionRun(const Bytes& bytes)
 inline Lines CorruptionRun(const GfxFileBuilder& file)
 {
     return CorruptionRun(file.build());
+}
+
+struct SlideShowWalk
+{
+    WORD header;  // what ReadFileHeader gave
+    Lines lines;
+};
+
+// The slide-show walker called directly, as the entries would for a slide
+// show, after a quiet read of the file header.
+inline SlideShowWalk WalkSlideShowRun(const Bytes& bytes, BOOL single, BOOL verbose)
+{
+    OpenGfx gfx(bytes);
+    LineCapture list;
+    ResetGfxDecoder();
+    g_pGfxDoc = gfx.doc();
+    g_gfxVerbose = FALSE;
+    BYTE product = 0;
+    BYTE fileType = 0;
+    WORD header = ReadFileHeader(0, &product, &fileType);
+    g_hGfxList = list.handle();
+    g_gfxVerbose = verbose;
+    g_gfxHexDumps = 1;
+    DumpSlideShow(FILTER_ALL.mask1, FILTER_ALL.mask2, single, DUMP_FORMATTED);
+    return {header, list.lines()};
 }
 
 inline GfxFileBuilder OneRecord(BYTE type, const Bytes& body)

@@ -98,22 +98,12 @@ Bytes SlideShowFile(const std::map<int, SectionSpec>& sections)
     return file.build();
 }
 
-// The walker called directly, as the entries would for a slide show.
+// The walk of a file whose header reads as a slide show's.
 Lines WalkSlideShow(const Bytes& bytes, BOOL single, BOOL verbose = TRUE)
 {
-    OpenGfx gfx(bytes);
-    LineCapture list;
-    ResetGfxDecoder();
-    g_pGfxDoc = gfx.doc();
-    g_gfxVerbose = FALSE;
-    BYTE product = 0;
-    BYTE fileType = 0;
-    EXPECT_EQ(ReadFileHeader(0, &product, &fileType), 1);
-    g_hGfxList = list.handle();
-    g_gfxVerbose = verbose;
-    g_gfxHexDumps = 1;
-    DumpSlideShow(FILTER_ALL.mask1, FILTER_ALL.mask2, single, DUMP_FORMATTED);
-    return list.lines();
+    SlideShowWalk walk = WalkSlideShowRun(bytes, single, verbose);
+    EXPECT_EQ(walk.header, 1);
+    return walk.lines;
 }
 
 // The lines from the title of section index to the next section's blank line.
