@@ -112,22 +112,22 @@ TEST_F(ImageColourTextSweep, DamagedCopiesFinish)
 TEST_F(ImageColourTextSweep, HostileCountsNeverReadPastTheRecord)
 {
     const std::pair<BYTE, Bytes> records[] = {
-        {0x03, ByteWriter().fill(14).u16(0xFFFF).u16('A').bytes},
-        {0x04, ByteWriter().fill(6).u16(0).fill(6).u16(0xFFFF).u16(1).bytes},
-        {0x06, ByteWriter().u8(1).u8(2).u16(0).u16(0xFFFF).bytes},
-        {0x0A, ByteWriter().u32(0xFFFFFFFF).text("abc").bytes},
-        {0x0A, ByteWriter().u32(0x7FFFFFFF).bytes},
-        {0x0B, ByteWriter().u16(0xFFFF).u8(9).u8(0x7F).bytes},
-        {0x0C, ByteWriter().u16(0).u16(0xFFFF).fill(5).bytes},
-        {0x0D, ByteWriter().u16(0).u16(0xFFFF).fill(9).bytes},
-        {0x0F, Function(0xD4, 0x10, ByteWriter().u16(0xFFFF).bytes)},
-        {0x0F, ByteWriter().u8(0xD4).u8(0x29).u16(0).u8(0xD3).u8(0x40).u16(1).text("abc").bytes},
-        {0x0F, Platform(0x17, ByteWriter().u8(3).u16(0xFFFF).fill(8).bytes)},
-        {0x0F, Platform(0x40, Bytes(2, 0))},
-        {0x0F, Bytes(600, 'x')},
-        {0x22, ByteWriter().u16(1).u16(2).fill(22).u16(1).u16('A').u16('B').bytes},
-        {0x31, ByteWriter().u8(4).u16(0xFFFF).fill(7).bytes},
-        {0x32, ByteWriter().u8(4).u16(0).bytes},
+        {RECORD_FORM_SETTINGS, ByteWriter().fill(14).u16(0xFFFF).u16('A').bytes},
+        {RECORD_RULER_SETTINGS, ByteWriter().fill(6).u16(0).fill(6).u16(0xFFFF).u16(1).bytes},
+        {RECORD_LAYER, ByteWriter().u8(1).u8(2).u16(0).u16(0xFFFF).bytes},
+        {RECORD_COMMENT, ByteWriter().u32(0xFFFFFFFF).text("abc").bytes},
+        {RECORD_COMMENT, ByteWriter().u32(0x7FFFFFFF).bytes},
+        {RECORD_COLOR_TRANSFER, ByteWriter().u16(0xFFFF).u8(9).u8(0x7F).bytes},
+        {RECORD_COLOR_PALETTE, ByteWriter().u16(0).u16(0xFFFF).fill(5).bytes},
+        {RECORD_DP_COLOR_PALETTE, ByteWriter().u16(0).u16(0xFFFF).fill(9).bytes},
+        {RECORD_TEXT_DATA, Function(0xD4, 0x10, ByteWriter().u16(0xFFFF).bytes)},
+        {RECORD_TEXT_DATA, ByteWriter().u8(0xD4).u8(0x29).u16(0).u8(0xD3).u8(0x40).u16(1).text("abc").bytes},
+        {RECORD_TEXT_DATA, Platform(0x17, ByteWriter().u8(3).u16(0xFFFF).fill(8).bytes)},
+        {RECORD_TEXT_DATA, Platform(0x40, Bytes(2, 0))},
+        {RECORD_TEXT_DATA, Bytes(600, 'x')},
+        {RECORD_FONT_SETTINGS, ByteWriter().u16(1).u16(2).fill(22).u16(1).u16('A').u16('B').bytes},
+        {RECORD_BRUSH_FORE_COLOR, ByteWriter().u8(4).u16(0xFFFF).fill(7).bytes},
+        {RECORD_DP_BRUSH_FORE_COLOR, ByteWriter().u8(4).u16(0).bytes},
     };
     for (const auto& record : records) {
         SCOPED_TRACE(static_cast<int>(record.first));

@@ -121,21 +121,26 @@ inline Bytes Text(const std::string& chars)
     return ByteWriter().text(chars).bytes;
 }
 
+// Coordinates as a file of the given precision stores them: words, or
+// double words when the precision is not 0.
+inline Bytes Coords(BYTE precision, const std::vector<uint32_t>& values)
+{
+    ByteWriter w;
+    for (uint32_t value : values) {
+        if (precision != 0)
+            w.u32(value);
+        else
+            w.u16(value);
+    }
+    return w.bytes;
+}
+
 // A Start record's body: 300 DPI both ways, the viewport and the image
 // extents {left, bottom, right, top}, next object ID 7.
 inline Bytes StartBody(BYTE precision, const std::vector<uint32_t>& viewport, const std::vector<uint32_t>& extents)
 {
     ByteWriter w;
-    w.u16(300).u16(300).u8(precision);
-    for (const std::vector<uint32_t>* rect : {&viewport, &extents}) {
-        for (uint32_t value : *rect) {
-            if (precision != 0)
-                w.u32(value);
-            else
-                w.u16(value);
-        }
-    }
-    w.u16(7);
+    w.u16(300).u16(300).u8(precision).raw(Coords(precision, viewport)).raw(Coords(precision, extents)).u16(7);
     return w.bytes;
 }
 

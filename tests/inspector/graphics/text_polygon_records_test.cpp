@@ -157,15 +157,8 @@ TEST_F(TextPolygonRecords, TextBlockAreasAreReadAndCheckedInTheFilesPrecision)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GfxFileBuilder file = FileAfterStart(c.precision, c.extents);
-        ByteWriter body;
-        body.u16(0);
-        for (uint32_t value : c.area) {
-            if (c.precision)
-                body.u32(value);
-            else
-                body.u16(value);
-        }
-        file.records.rec(BUTTON, RECORD_TEXT_BLOCK, 0, body.bytes).rec(BUTTON, RECORD_END, 0, {});
+        Bytes body = Concat({Words({0}), Coords(c.precision, c.area)});
+        file.records.rec(BUTTON, RECORD_TEXT_BLOCK, 0, body).rec(BUTTON, RECORD_END, 0, {});
         RunLines details = DetailRun(file, 1);
         EXPECT_EQ(details.lines, c.lines);
         ItemData plain(c.lines.size(), 0);
