@@ -1,6 +1,7 @@
 #include "bitmap_records.h"
 
 #include "characterization.h"
+#include "corner_points.h"
 #include "field_readers.h"
 #include "fixed_point.h"
 #include "geometry_points.h"
@@ -8,7 +9,6 @@
 #include "number_printers.h"
 #include "range_checks.h"
 #include "record_framing.h"
-#include "record_types.h"
 
 namespace {
 // By colour format from 1.
@@ -26,16 +26,14 @@ const char* BitsPerPixelText(BYTE colorFormat)
 
 void DumpBitmap()
 {
-    PrintRecordTitle("Bitmap");
-    ReadRecordLength(ANY_RECORD_LENGTH);
+    BeginRecordBody("Bitmap");
     Indent(INDENT_PUSH);
     ReadCharacterization();
     TransformedPoint lowerLeft = ReadTransformedPoint();
     TransformedPoint upperRight = ReadTransformedPoint();
     WORD xResolution = ReadWord();
     WORD yResolution = ReadWord();
-    CheckRect(lowerLeft.transformed.x, upperRight.transformed.x, lowerLeft.transformed.y, upperRight.transformed.y,
-              "Bitmap Area");
+    CheckTransformedRect(lowerLeft, upperRight, "Bitmap Area");
     if (!g_gfxTerse) {
         PrintRecordTitle("Bitmap Area");
         Indent(INDENT_PUSH);
@@ -43,15 +41,13 @@ void DumpBitmap()
             EmitGfxLine("%sBefore Transformation                     After Transformation ", g_gfxIndent);
             EmitGfxLine("%s---------------------                     ---------------------- ", g_gfxIndent);
         }
-        PrintTransformedPair("LLeft X:  =", lowerLeft.read.x, lowerLeft.transformed.x);
-        PrintTransformedPair("LLeft Y:  =", lowerLeft.read.y, lowerLeft.transformed.y);
-        PrintTransformedPair("URight X: =", upperRight.read.x, upperRight.transformed.x);
-        PrintTransformedPair("URight Y: =", upperRight.read.y, upperRight.transformed.y);
+        static const char* const CORNERS[4] = {"LLeft X:  =", "LLeft Y:  =", "URight X: =", "URight Y: ="};
+        PrintCorners(lowerLeft, upperRight, CORNERS);
         Indent(INDENT_POP);
         if (g_gfxVerbose) {
             PrintRecordTitle("Bitmap Area Size");
             Indent(INDENT_PUSH);
-            PrintSize(lowerLeft.read.x, upperRight.read.x, lowerLeft.read.y, upperRight.read.y);
+            PrintReadSize(lowerLeft, upperRight);
             Indent(INDENT_POP);
         }
         PrintRecordTitle("Bitmap Resolution");
@@ -65,8 +61,7 @@ void DumpBitmap()
 
 void DumpBitmapData()
 {
-    PrintRecordTitle("Bitmap Data");
-    DWORD length = ReadRecordLength(ANY_RECORD_LENGTH);
+    DWORD length = BeginRecordBody("Bitmap Data");
     WORD width = ReadWord();
     WORD height = ReadWord();
     BYTE colorFormat = ReadByte();

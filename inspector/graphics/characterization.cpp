@@ -2,6 +2,7 @@
 
 #include "field_readers.h"
 #include "fixed_point.h"
+#include "flag_lines.h"
 #include "gfx_lines.h"
 #include "number_printers.h"
 #include "record_framing.h"
@@ -18,12 +19,6 @@ enum CharacterizationPart : WORD
     HAS_ROTATION = 0x0010,
     HAS_OBJECT_ID = 0x0020,
     HAS_EDIT_LOCK = 0x0080,
-};
-
-struct FlagLine
-{
-    WORD bit;
-    const char* format;
 };
 
 const FlagLine DRAWING_FLAG_LINES[] = {
@@ -58,10 +53,7 @@ struct LinearPart
 void PrintDrawingFlags(WORD flags)
 {
     Indent(INDENT_PUSH);
-    for (const FlagLine& line : DRAWING_FLAG_LINES) {
-        if (flags & line.bit)
-            EmitGfxLine(line.format, g_gfxIndent);
-    }
+    EmitFlagLines(DRAWING_FLAG_LINES, flags);
     Indent(INDENT_POP);
 }
 

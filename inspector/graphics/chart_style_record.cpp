@@ -1,6 +1,7 @@
 #include "chart_style_record.h"
 
 #include "characterization.h"
+#include "corner_points.h"
 #include "field_readers.h"
 #include "fixed_point.h"
 #include "geometry_points.h"
@@ -8,7 +9,6 @@
 #include "number_printers.h"
 #include "read_ahead.h"
 #include "record_framing.h"
-#include "record_types.h"
 #include "style_ops.h"
 
 namespace {
@@ -32,8 +32,7 @@ size_t ReadStyleStream(long rest)
 
 void DumpChartStyle()
 {
-    PrintRecordTitle("Chart Style");
-    DWORD length = ReadRecordLength(ANY_RECORD_LENGTH);
+    DWORD length = BeginRecordBody("Chart Style");
     DWORD start = g_gfxPos;
     Indent(INDENT_PUSH);
     ReadCharacterization();
@@ -53,10 +52,8 @@ void DumpChartStyle()
         EmitGfxLine("%s             Before Transformation         After Transformation", g_gfxIndent);
         EmitGfxLine("%s            -----------------------       ----------------------", g_gfxIndent);
     }
-    PrintTransformedPair("LLeft X: ", lowerLeft.read.x, lowerLeft.transformed.x);
-    PrintTransformedPair("LLeft Y: ", lowerLeft.read.y, lowerLeft.transformed.y);
-    PrintTransformedPair("URight X:", upperRight.read.x, upperRight.transformed.x);
-    PrintTransformedPair("URight Y:", upperRight.read.y, upperRight.transformed.y);
+    static const char* const CORNERS[4] = {"LLeft X: ", "LLeft Y: ", "URight X:", "URight Y:"};
+    PrintCorners(lowerLeft, upperRight, CORNERS);
     EmitTreeLine(g_hGfxList, "");
     EmitGfxLine("%sChart Style ID = ", g_gfxIndent);
     EmitTreeLine(g_hGfxList, styleId >= 1 && styleId <= 3 ? STYLE_ID_NAMES[styleId - 1] : "Unknown");

@@ -7,7 +7,6 @@
 #include "range_checks.h"
 #include "record_body.h"
 #include "record_framing.h"
-#include "record_types.h"
 
 namespace {
 const char* const GRADIENT_TYPE_SUFFIXES[] = {
@@ -76,8 +75,7 @@ void EmitPlainLine(const char* text)
 
 void DumpPalette(const char* title, const PaletteForm& form)
 {
-    PrintRecordTitle(title);
-    ReadRecordLength(ANY_RECORD_LENGTH);
+    BeginRecordBody(title);
     WORD start = ReadWord();
     WORD count = ReadWord();
     CheckRange(count, 1, 65535, "Number of entries");
@@ -123,8 +121,7 @@ void DumpOneColourRecord(const char* title, const char* colourTitle, BYTE wide)
 
 void DumpGradient(const char* title, const GradientForm& form)
 {
-    PrintRecordTitle(title);
-    ReadRecordLength(ANY_RECORD_LENGTH);
+    BeginRecordBody(title);
     DWORD angle = ReadDword();
     WORD horizontal = ReadWord();
     WORD vertical = ReadWord();
@@ -150,8 +147,7 @@ void DumpGradient(const char* title, const GradientForm& form)
 
 void DumpColorTransfer()
 {
-    PrintRecordTitle("Color Transfer");
-    ReadRecordLength(ANY_RECORD_LENGTH);
+    BeginRecordBody("Color Transfer");
     WORD count = ReadWord();
     if (!g_gfxHidden)
         EmitGfxLine("    Number of Color Transfer Functions = %d ", static_cast<int>(count));
@@ -222,8 +218,7 @@ void DumpDPBrushGradient()
 
 void DumpBrushForeColor(const char* title, BYTE wide)
 {
-    PrintRecordTitle(title);
-    ReadRecordLength(ANY_RECORD_LENGTH);
+    BeginRecordBody(title);
     int type = static_cast<signed char>(ReadByte());
     CheckRange(type, 0, 10, "Gradient Type");
     Indent(INDENT_PUSH);

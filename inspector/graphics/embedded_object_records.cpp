@@ -1,17 +1,16 @@
 #include "embedded_object_records.h"
 
 #include "characterization.h"
+#include "corner_points.h"
 #include "field_readers.h"
 #include "fixed_point.h"
 #include "geometry_points.h"
 #include "gfx_lines.h"
 #include "number_printers.h"
-#include "range_checks.h"
 #include "read_ahead.h"
 #include "record_body.h"
 #include "record_framing.h"
 #include "record_loop.h"
-#include "record_types.h"
 
 namespace {
 // By format; nullptr where the format has no name.
@@ -138,8 +137,7 @@ const char* ObjectFormatName(BYTE format)
 
 void DumpObjectCapsule()
 {
-    PrintRecordTitle("Object Capsule");
-    ReadRecordLength(ANY_RECORD_LENGTH);
+    BeginRecordBody("Object Capsule");
     Indent(INDENT_PUSH);
     ReadCharacterization();
     TransformedPoint lowerLeft = ReadTransformedPoint();
@@ -153,9 +151,7 @@ void DumpObjectCapsule()
             break;
         g_capsuleTable.push_back(item);
     }
-    const GfxPoint& ll = lowerLeft.transformed;
-    const GfxPoint& ur = upperRight.transformed;
-    CheckRect(ll.x, ur.x, ll.y, ur.y, "Object Capsule Area");
+    CheckTransformedRect(lowerLeft, upperRight, "Object Capsule Area");
     if (!g_gfxTerse) {
         PrintRecordTitle("Object Capsule Area");
         Indent(INDENT_PUSH);
@@ -163,15 +159,15 @@ void DumpObjectCapsule()
             EmitGfxLine(" %s               Before XForm        After XForm ", g_gfxIndent);
             EmitGfxLine("%s              ------------------  ----------------- ", g_gfxIndent);
         }
-        PrintTransformedPair("LLeft X: ", lowerLeft.read.x, ll.x);
-        PrintTransformedPair("LLeft Y: ", lowerLeft.read.y, ll.y);
-        PrintTransformedPair("URight X:", upperRight.read.x, ur.x);
-        PrintTransformedPair("URight Y:", upperRight.read.y, ur.y);
+        static const char* const CORNERS[4] = {"LLeft X: ", "LLeft Y: ", "URight X:", "URight Y:"};
+        PrintCorners(lowerLeft, upperRight, CORNERS);
         Indent(INDENT_POP);
         if (g_gfxVerbose) {
             PrintRecordTitle("Object Capsule Area Size");
             Indent(INDENT_PUSH);
-            PrintSize(ll.x, ur.x, ll.y, ur.y);
+            // The capsule is sized where the transform takes it.
+            PrintSize(lowerLeft.transformed.x, upperRight.transformed.x, lowerLeft.transformed.y,
+                      upperRight.transformed.y);
             Indent(INDENT_POP);
         }
         EmitGfxLine("%sNumber of Object Capsules = %u ", g_gfxIndent, count);
@@ -182,8 +178,7 @@ void DumpObjectCapsule()
 
 void DumpObjectImage()
 {
-    PrintRecordTitle("Object Image");
-    DWORD length = ReadRecordLength(ANY_RECORD_LENGTH);
+    DWORD length = BeginRecordBody("Object Image");
     Indent(INDENT_PUSH);
     // A copy: a nested capsule record replaces the table.
     bool described = g_capsuleIndex < g_capsuleTable.size();

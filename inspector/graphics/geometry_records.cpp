@@ -1,6 +1,7 @@
 #include "geometry_records.h"
 
 #include "characterization.h"
+#include "corner_points.h"
 #include "field_readers.h"
 #include "fixed_point.h"
 #include "geometry_points.h"
@@ -8,8 +9,8 @@
 #include "number_printers.h"
 #include "range_checks.h"
 #include "record_body.h"
+#include "record_codes.h"
 #include "record_framing.h"
-#include "record_types.h"
 
 namespace {
 constexpr WORD ENTITY_FILLED = 0x2000;
@@ -20,8 +21,7 @@ const char* const CHART_TYPE_NAMES[] = {"Data Chart", "Text Chart", "Organizatio
 // Title, length and characterization header: how every record here starts.
 void BeginShape(const char* title)
 {
-    PrintRecordTitle(title);
-    ReadRecordLength(ANY_RECORD_LENGTH);
+    BeginRecordBody(title);
     ReadCharacterization();
 }
 
@@ -37,40 +37,10 @@ void AppendPair(const char* label, long value, long transformed)
     g_gfxAppend = FALSE;
 }
 
-void PrintCorners(const TransformedPoint& lowerLeft, const TransformedPoint& upperRight, const char* const labels[4])
-{
-    PrintTransformedPair(labels[0], lowerLeft.read.x, lowerLeft.transformed.x);
-    PrintTransformedPair(labels[1], lowerLeft.read.y, lowerLeft.transformed.y);
-    PrintTransformedPair(labels[2], upperRight.read.x, upperRight.transformed.x);
-    PrintTransformedPair(labels[3], upperRight.read.y, upperRight.transformed.y);
-}
-
-void CheckTransformedRect(const TransformedPoint& lowerLeft, const TransformedPoint& upperRight, const char* label)
-{
-    CheckRect(lowerLeft.transformed.x, upperRight.transformed.x, lowerLeft.transformed.y, upperRight.transformed.y,
-              label);
-}
-
-void CheckReadRect(const TransformedPoint& lowerLeft, const TransformedPoint& upperRight, const char* label)
-{
-    CheckRect(lowerLeft.read.x, upperRight.read.x, lowerLeft.read.y, upperRight.read.y, label);
-}
-
-void PrintReadSize(const TransformedPoint& lowerLeft, const TransformedPoint& upperRight)
-{
-    PrintSize(lowerLeft.read.x, upperRight.read.x, lowerLeft.read.y, upperRight.read.y);
-}
-
-void PrintReadEdges(const TransformedPoint& lowerLeft, const TransformedPoint& upperRight)
-{
-    PrintEdges(lowerLeft.read.x, upperRight.read.x, lowerLeft.read.y, upperRight.read.y);
-}
-
 // Three coordinates of an axis-parallel line, untransformed.
 void DumpAxisLine(BYTE type, const char* title, const char* const labels[3])
 {
-    PrintRecordTitle(title);
-    ReadRecordLength(ExpectedRecordLength(type));
+    BeginRecordBody(type, title);
     long values[3];
     for (long& value : values)
         value = ReadCoordValue();
@@ -104,8 +74,7 @@ void DumpClipPath()
 
 void DumpPolyline()
 {
-    PrintRecordTitle("Polyline");
-    ReadRecordLength(ANY_RECORD_LENGTH);
+    BeginRecordBody("Polyline");
     Indent(INDENT_PUSH);
     ReadCharacterization();
     WORD vertices = ReadWord();
@@ -203,8 +172,7 @@ void DumpRectangle()
 
 void DumpArc()
 {
-    PrintRecordTitle("Arc");
-    ReadRecordLength(ANY_RECORD_LENGTH);
+    BeginRecordBody("Arc");
     Indent(INDENT_PUSH);
     ReadCharacterization();
     TransformedPoint centre = ReadTransformedPoint();
@@ -237,8 +205,7 @@ void DumpArc()
 
 void DumpChart()
 {
-    PrintRecordTitle("Chart");
-    ReadRecordLength(ANY_RECORD_LENGTH);
+    BeginRecordBody("Chart");
     Indent(INDENT_PUSH);
     ReadCharacterization();
     TransformedPoint lowerLeft = ReadTransformedPoint();
@@ -261,8 +228,7 @@ void DumpChart()
 
 void DumpGroup()
 {
-    PrintRecordTitle("Group");
-    ReadRecordLength(ANY_RECORD_LENGTH);
+    BeginRecordBody("Group");
     Indent(INDENT_PUSH);
     ReadCharacterization();
     TransformedPoint lowerLeft = ReadTransformedPoint();
@@ -291,11 +257,11 @@ void DumpGroup()
 void DumpHorizontalLine()
 {
     static const char* const LABELS[3] = {"        Y:  =", "        X1: =", "        X2: ="};
-    DumpAxisLine(0x36, "Horizontal Line", LABELS);
+    DumpAxisLine(RECORD_HORIZONTAL_LINE, "Horizontal Line", LABELS);
 }
 
 void DumpVerticalLine()
 {
     static const char* const LABELS[3] = {"        X:  =", "        Y1: =", "        Y2: ="};
-    DumpAxisLine(0x37, "Vertical Line", LABELS);
+    DumpAxisLine(RECORD_VERTICAL_LINE, "Vertical Line", LABELS);
 }

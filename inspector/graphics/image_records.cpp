@@ -1,13 +1,14 @@
 #include "image_records.h"
 
 #include "field_readers.h"
+#include "flag_lines.h"
 #include "gfx_lines.h"
 #include "number_printers.h"
 #include "range_checks.h"
 #include "read_ahead.h"
 #include "record_body.h"
+#include "record_codes.h"
 #include "record_framing.h"
-#include "record_types.h"
 #include "text_stream.h"
 
 #include <climits>
@@ -47,12 +48,6 @@ void EmitPlainLine(const char* text)
     EmitTreeLine(g_hGfxList, text);
 }
 
-struct FlagLine
-{
-    DWORD bit;
-    const char* format;
-};
-
 const FlagLine IMAGE_STATE_FLAG_LINES[] = {
     {0x00000001, "%sTransform all Bitmaps for Editing "},
     {0x00000002, "%sFormat Text before display "},
@@ -71,8 +66,7 @@ void DumpTitled(const char* title, DWORD claimed, long count)
 
 void DumpStartRecord()
 {
-    PrintRecordTitle("Start LXG Data");
-    ReadRecordLength(ANY_RECORD_LENGTH);
+    BeginRecordBody("Start LXG Data");
     WORD horizontalDpi = ReadWord();
     WORD verticalDpi = ReadWord();
     BYTE precision = ReadByte();
@@ -98,14 +92,12 @@ void DumpStartRecord()
 
 void DumpEndRecord()
 {
-    PrintRecordTitle("End LXG Data");
-    ReadRecordLength(ExpectedRecordLength(RECORD_END));
+    BeginRecordBody(RECORD_END, "End LXG Data");
 }
 
 void DumpLayer()
 {
-    PrintRecordTitle("Layer");
-    ReadRecordLength(ANY_RECORD_LENGTH);
+    BeginRecordBody("Layer");
     unsigned major = ReadByte();
     unsigned minor = ReadByte();
     WORD flags = ReadWord();
@@ -126,8 +118,7 @@ void DumpLayer()
 
 void DumpObjectLink()
 {
-    PrintRecordTitle("Object Link");
-    ReadRecordLength(ANY_RECORD_LENGTH);
+    BeginRecordBody("Object Link");
     unsigned packetId = ReadWord();
     if (!g_gfxTerse)
         EmitGfxLine("    Packet ID of Prefix Filename Packet = %u ", packetId);
@@ -135,8 +126,7 @@ void DumpObjectLink()
 
 void DumpComment()
 {
-    PrintRecordTitle("Comment");
-    ReadRecordLength(ANY_RECORD_LENGTH);
+    BeginRecordBody("Comment");
     Indent(INDENT_PUSH);
     DWORD tagLength = ReadDword();
     // A tag longer than the record leaves no comment; neither part reaches
@@ -161,8 +151,7 @@ void DumpComment()
 
 void DumpTextData()
 {
-    PrintRecordTitle("Text Data");
-    DWORD length = ReadRecordLength(ANY_RECORD_LENGTH);
+    DWORD length = BeginRecordBody("Text Data");
     DWORD end = g_gfxRecordEnd;
     int remaining = length > static_cast<DWORD>(INT_MAX) ? INT_MAX : static_cast<int>(length);
     DecodeTextStream(&remaining);
@@ -172,8 +161,7 @@ void DumpTextData()
 
 void DumpImageState()
 {
-    PrintRecordTitle("Image State");
-    ReadRecordLength(ExpectedRecordLength(0x39));
+    BeginRecordBody(RECORD_IMAGE_STATE, "Image State");
     unsigned format = ReadByte();
     DWORD flags = ReadDword();
     Indent(INDENT_PUSH);
@@ -183,10 +171,7 @@ void DumpImageState()
                     static_cast<unsigned long>(flags));
         if (g_gfxVerbose) {
             Indent(INDENT_PUSH);
-            for (const FlagLine& line : IMAGE_STATE_FLAG_LINES) {
-                if (flags & line.bit)
-                    EmitGfxLine(line.format, g_gfxIndent);
-            }
+            EmitFlagLines(IMAGE_STATE_FLAG_LINES, flags);
             Indent(INDENT_POP);
         }
     }
@@ -195,7 +180,6 @@ void DumpImageState()
 
 void DumpNoOp()
 {
-    PrintRecordTitle("No-op");
-    ReadRecordLength(ANY_RECORD_LENGTH);
+    BeginRecordBody("No-op");
     SkipBytes(RecordBytesLeft());
 }

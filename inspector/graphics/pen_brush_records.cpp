@@ -6,8 +6,8 @@
 #include "range_checks.h"
 #include "read_ahead.h"
 #include "record_body.h"
+#include "record_codes.h"
 #include "record_framing.h"
-#include "record_types.h"
 
 #include "inspector/docformat/dump_sinks.h"
 
@@ -52,31 +52,10 @@ const char* NameOr(const char* const (&names)[N], unsigned value, const char* ot
     return value < N ? names[value] : other;
 }
 
-constexpr BYTE PEN_STYLE_DEFINITION = 0x08;
-constexpr BYTE PATTERN_DEFINITION = 0x09;
-constexpr BYTE PEN_STYLE = 0x29;
-constexpr BYTE PEN_PATTERN = 0x2A;
-constexpr BYTE PEN_SIZE = 0x2B;
-constexpr BYTE DP_PEN_SIZE = 0x2C;
-constexpr BYTE LINE_CAP = 0x2D;
-constexpr BYTE LINE_JOIN = 0x2E;
-constexpr BYTE BRUSH_PATTERN = 0x35;
-constexpr BYTE TEXTURE_DEFINITION = 0x3C;
-constexpr BYTE BRUSH_TEXTURE = 0x3D;
-constexpr BYTE TEXTURE_ALIGNMENT = 0x3E;
-constexpr BYTE PEN_TEXTURE = 0x3F;
-
 // The index, backup colour and tile flag in front of a texture's name.
 constexpr long TEXTURE_FIXED_BYTES = 6;
 // A texture name line holds at most this many characters.
 constexpr size_t TEXTURE_NAME_LINE = 255;
-
-// Title and length line; the length as read.
-DWORD BeginRecordBody(BYTE type, const char* title)
-{
-    PrintRecordTitle(title);
-    return ReadRecordLength(ExpectedRecordLength(type));
-}
 
 void DumpPattern(BYTE type, const char* title, const char* label)
 {
@@ -144,7 +123,7 @@ const char* LineJoinName(BYTE join)
 
 void DumpPenStyleDefinition()
 {
-    BeginRecordBody(PEN_STYLE_DEFINITION, "Pen Style Definition");
+    BeginRecordBody(RECORD_PEN_STYLE_DEFINITION, "Pen Style Definition");
     WORD index = ReadWord();
     EmitGfxLine("    Pen Style Index = %d ", index);
     WORD pairs = ReadWord();
@@ -162,7 +141,7 @@ void DumpPenStyleDefinition()
 
 void DumpPatternDefinition()
 {
-    BeginRecordBody(PATTERN_DEFINITION, "Pattern Definition");
+    BeginRecordBody(RECORD_PATTERN_DEFINITION, "Pattern Definition");
     WORD index = ReadWord();
     EmitGfxLine("    Pattern Index = %5u ", index);
     WORD thresholds = ReadWord();
@@ -176,7 +155,7 @@ void DumpPatternDefinition()
 
 void DumpPenStyle()
 {
-    BeginRecordBody(PEN_STYLE, "Pen Style");
+    BeginRecordBody(RECORD_PEN_STYLE, "Pen Style");
     WORD style = ReadWord();
     if (!g_gfxTerse)
         EmitGfxLine("        Pen Style  = %3u - %s ", style, PenStyleName(style));
@@ -184,17 +163,17 @@ void DumpPenStyle()
 
 void DumpPenPattern()
 {
-    DumpPattern(PEN_PATTERN, "Pen Pattern", "Pen Pattern = ");
+    DumpPattern(RECORD_PEN_PATTERN, "Pen Pattern", "Pen Pattern = ");
 }
 
 void DumpBrushPattern()
 {
-    DumpPattern(BRUSH_PATTERN, "Brush Pattern", "Brush Pattern = ");
+    DumpPattern(RECORD_BRUSH_PATTERN, "Brush Pattern", "Brush Pattern = ");
 }
 
 void DumpPenSize()
 {
-    BeginRecordBody(PEN_SIZE, "Pen Size");
+    BeginRecordBody(RECORD_PEN_SIZE, "Pen Size");
     WORD width = ReadWord();
     WORD height = ReadWord();
     if (g_gfxTerse)
@@ -207,7 +186,7 @@ void DumpPenSize()
 
 void DumpDPPenSize()
 {
-    BeginRecordBody(DP_PEN_SIZE, "Double Precision Pen Size");
+    BeginRecordBody(RECORD_DP_PEN_SIZE, "Double Precision Pen Size");
     DWORD width = ReadDword();
     DWORD height = ReadDword();
     if (g_gfxHidden || g_gfxTerse)
@@ -218,7 +197,7 @@ void DumpDPPenSize()
 
 void DumpLineCap()
 {
-    BeginRecordBody(LINE_CAP, "Line Cap");
+    BeginRecordBody(RECORD_LINE_CAP, "Line Cap");
     BYTE initial = ReadByte();
     BYTE terminal = ReadByte();
     if (g_gfxTerse)
@@ -229,7 +208,7 @@ void DumpLineCap()
 
 void DumpLineJoin()
 {
-    BeginRecordBody(LINE_JOIN, "Line Join");
+    BeginRecordBody(RECORD_LINE_JOIN, "Line Join");
     BYTE join = ReadByte();
     CheckRange(join, 0, 3, "Line Join Style");
     if (!g_gfxTerse)
@@ -238,7 +217,7 @@ void DumpLineJoin()
 
 void DumpTextureDefinition()
 {
-    DWORD length = BeginRecordBody(TEXTURE_DEFINITION, "Texture Definition");
+    DWORD length = BeginRecordBody(RECORD_TEXTURE_DEFINITION, "Texture Definition");
     long rest = static_cast<long>(length);
     Indent(INDENT_PUSH);
     if (!g_gfxTerse) {
@@ -261,7 +240,7 @@ void DumpTextureDefinition()
 
 void DumpBrushTexture()
 {
-    BeginRecordBody(BRUSH_TEXTURE, "Brush Texture");
+    BeginRecordBody(RECORD_BRUSH_TEXTURE, "Brush Texture");
     Indent(INDENT_PUSH);
     if (!g_gfxTerse && g_gfxVerbose) {
         Indent(INDENT_PUSH);
@@ -279,7 +258,7 @@ void DumpBrushTexture()
 
 void DumpTextureAlignment()
 {
-    BeginRecordBody(TEXTURE_ALIGNMENT, "Texture Alignment");
+    BeginRecordBody(RECORD_TEXTURE_ALIGNMENT, "Texture Alignment");
     Indent(INDENT_PUSH);
     if (!g_gfxTerse && g_gfxVerbose) {
         Indent(INDENT_PUSH);
@@ -302,7 +281,7 @@ void DumpTextureAlignment()
 
 void DumpPenTexture()
 {
-    BeginRecordBody(PEN_TEXTURE, "Pen Texture");
+    BeginRecordBody(RECORD_PEN_TEXTURE, "Pen Texture");
     Indent(INDENT_PUSH);
     if (!g_gfxTerse && g_gfxVerbose) {
         Indent(INDENT_PUSH);

@@ -2,6 +2,7 @@
 
 #include "field_readers.h"
 #include "gfx_lines.h"
+#include "number_printers.h"
 #include "read_ahead.h"
 #include "record_types.h"
 
@@ -106,6 +107,18 @@ DWORD ReadRecordLength(short expected)
         EmitErrorLine(g_hGfxList, g_gfxLine);
     }
     return length;
+}
+
+DWORD BeginRecordBody(const char* title)
+{
+    PrintRecordTitle(title);
+    return ReadRecordLength(ANY_RECORD_LENGTH);
+}
+
+DWORD BeginRecordBody(BYTE type, const char* title)
+{
+    PrintRecordTitle(title);
+    return ReadRecordLength(ExpectedRecordLength(type));
 }
 
 WORD ReadEntityObjectId()

@@ -18,5 +18,9 @@ void ReadAssociatedCount();
 // Sets g_gfxRecordEnd and reports a length other than expected (unless
 // expected is ANY_RECORD_LENGTH).
 DWORD ReadRecordLength(short expected);
+// The record's title line, then ReadRecordLength: of any length, or of the
+// length the type's handler expects.
+DWORD BeginRecordBody(const char* title);
+DWORD BeginRecordBody(BYTE type, const char* title);
 // Prints the object ID; the number of bytes read, 2 or 4.
 WORD ReadEntityObjectId();

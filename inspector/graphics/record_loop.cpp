@@ -3,6 +3,7 @@
 #include "field_readers.h"
 #include "gfx_lines.h"
 #include "number_printers.h"
+#include "record_codes.h"
 #include "record_framing.h"
 #include "record_handlers.h"
 #include "record_types.h"
@@ -17,7 +18,7 @@ const char* const HEADER_CLASS_NAMES[] = {
 };
 constexpr int HEADER_CLASS_COUNT = sizeof HEADER_CLASS_NAMES / sizeof HEADER_CLASS_NAMES[0];
 // The header mode names types up to Poster Settings only.
-constexpr WORD LAST_HEADER_NAMED_TYPE = 0x38;
+constexpr WORD LAST_HEADER_NAMED_TYPE = RECORD_POSTER_SETTINGS;
 
 // BeginRecord, counted; a silent walk looking for a record number ends there.
 WORD StartRecord()

@@ -6,7 +6,6 @@
 constexpr int RECORD_TYPE_COUNT = 0x3F;
 // Passed as the expected length when a record has no fixed length.
 constexpr short ANY_RECORD_LENGTH = 256;
-constexpr BYTE RECORD_END = 0x02;
 
 // Rows for types 0x01 to 0x3F in type order, then a row with an empty name.
 // A name is "(0xNN) " and the type's name.

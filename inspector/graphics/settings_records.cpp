@@ -6,7 +6,6 @@
 #include "read_ahead.h"
 #include "record_body.h"
 #include "record_framing.h"
-#include "record_types.h"
 
 namespace {
 constexpr int FONT_SETTINGS_HEX_BYTES = 22;
@@ -58,6 +57,22 @@ GridAxis ReadGridAxis()
     return axis;
 }
 
+// Form and poster margins, both stored left, right, top, bottom.
+struct Margins
+{
+    LONG left, right, top, bottom;
+};
+
+Margins ReadMargins()
+{
+    Margins margins;
+    margins.left = ReadCoordinate();
+    margins.right = ReadCoordinate();
+    margins.top = ReadCoordinate();
+    margins.bottom = ReadCoordinate();
+    return margins;
+}
+
 void PrintGridAxis(const char* title, const GridAxis& axis)
 {
     PrintRecordTitle(title);
@@ -71,21 +86,17 @@ void PrintGridAxis(const char* title, const GridAxis& axis)
 
 void DumpFormSettings()
 {
-    PrintRecordTitle("Form Settings");
-    ReadRecordLength(ANY_RECORD_LENGTH);
+    BeginRecordBody("Form Settings");
     LONG width = ReadCoordinate();
     LONG height = ReadCoordinate();
     WORD formType = ReadWord();
-    LONG left = ReadCoordinate();
-    LONG right = ReadCoordinate();
-    LONG top = ReadCoordinate();
-    LONG bottom = ReadCoordinate();
+    Margins margins = ReadMargins();
     WORD nameLength = ReadWord();
     Indent(INDENT_PUSH);
     if (!g_gfxTerse) {
         PrintRecordTitle("Form Margins");
         Indent(INDENT_PUSH);
-        PrintEdges(left, right, bottom, top);
+        PrintEdges(margins.left, margins.right, margins.bottom, margins.top);
         Indent(INDENT_POP);
         PrintRecordTitle("Form Size");
         Indent(INDENT_PUSH);
@@ -109,8 +120,7 @@ void DumpFormSettings()
 
 void DumpRulerSettings()
 {
-    PrintRecordTitle("Ruler Settings");
-    ReadRecordLength(ANY_RECORD_LENGTH);
+    BeginRecordBody("Ruler Settings");
     Indent(INDENT_PUSH);
     DumpRuler("Horizontal Ruler Settings");
     DumpRuler("Vertical Ruler Settings");
@@ -119,8 +129,7 @@ void DumpRulerSettings()
 
 void DumpGridSettings()
 {
-    PrintRecordTitle("Grid Settings");
-    ReadRecordLength(ANY_RECORD_LENGTH);
+    BeginRecordBody("Grid Settings");
     GridAxis horizontal = ReadGridAxis();
     GridAxis vertical = ReadGridAxis();
     WORD flags = ReadWord();
@@ -141,8 +150,7 @@ void DumpGridSettings()
 
 void DumpFontSettings()
 {
-    PrintRecordTitle("Font Settings");
-    ReadRecordLength(ANY_RECORD_LENGTH);
+    BeginRecordBody("Font Settings");
     unsigned horizontal = ReadWord();
     unsigned vertical = ReadWord();
     if (!g_gfxTerse) {
@@ -162,13 +170,9 @@ void DumpFontSettings()
 
 void DumpPosterSettings()
 {
-    PrintRecordTitle("Poster Settings");
-    ReadRecordLength(ANY_RECORD_LENGTH);
+    BeginRecordBody("Poster Settings");
     unsigned flags = ReadByte();
-    LONG left = ReadCoordinate();
-    LONG right = ReadCoordinate();
-    LONG top = ReadCoordinate();
-    LONG bottom = ReadCoordinate();
+    Margins margins = ReadMargins();
     LONG formLength = ReadCoordinate();
     LONG formWidth = ReadCoordinate();
     unsigned pageHeight = ReadByte();
@@ -182,10 +186,10 @@ void DumpPosterSettings()
             Indent(INDENT_POP);
         }
         PrintRecordTitle("Poster Margins");
-        PrintNumberUnsigned("Left   =", left, " ");
-        PrintNumberUnsigned("Right  =", right, " ");
-        PrintNumberUnsigned("Top    =", top, " ");
-        PrintNumberUnsigned("Bottom =", bottom, " ");
+        PrintNumberUnsigned("Left   =", margins.left, " ");
+        PrintNumberUnsigned("Right  =", margins.right, " ");
+        PrintNumberUnsigned("Top    =", margins.top, " ");
+        PrintNumberUnsigned("Bottom =", margins.bottom, " ");
         PrintRecordTitle("Poster Form Size");
         PrintNumberUnsigned("Width  =", formWidth, " ");
         PrintNumberUnsigned("Length =", formLength, " ");

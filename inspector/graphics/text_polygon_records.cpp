@@ -3,11 +3,11 @@
 #include "characterization.h"
 #include "field_readers.h"
 #include "fixed_point.h"
+#include "flag_lines.h"
 #include "gfx_lines.h"
 #include "number_printers.h"
 #include "range_checks.h"
 #include "record_framing.h"
-#include "record_types.h"
 
 namespace {
 const char* const CHART_DATA_VERSIONS[] = {"Version 1 ", "Version 2 ", "Version 3 "};
@@ -15,12 +15,6 @@ const char* const HORIZONTAL_JUSTIFICATIONS[] = {"Left ", "Center ", "Right ", "
 const char* const VERTICAL_JUSTIFICATIONS[] = {"Top ", "Cap ", "X Line ", "BaseLine ", "Bottom "};
 constexpr unsigned TEXT_LINE_HORIZONTAL_COUNT = 3;  // a text line is never full justified
 constexpr unsigned VERTICAL_COUNT = 5;
-
-struct FlagLine
-{
-    WORD bit;
-    const char* format;
-};
 
 const FlagLine TEXT_PATH_FLAG_LINES[] = {
     {0x8000, "%sDisplay path "},
@@ -42,8 +36,7 @@ void EmitPlainLine(const char* text)
 
 void DumpChartData()
 {
-    PrintRecordTitle("Chart Data");
-    DWORD length = ReadRecordLength(ANY_RECORD_LENGTH);
+    DWORD length = BeginRecordBody("Chart Data");
     DWORD bodyStart = g_gfxPos;
     BYTE id = ReadByte();
     Indent(INDENT_PUSH);
@@ -57,15 +50,13 @@ void DumpChartData()
 
 void DumpCompoundPolygon()
 {
-    PrintRecordTitle("Compound Polygon");
-    ReadRecordLength(ANY_RECORD_LENGTH);
+    BeginRecordBody("Compound Polygon");
     ReadCharacterization();
 }
 
 void DumpTextLine()
 {
-    PrintRecordTitle("Text Line");
-    ReadRecordLength(ANY_RECORD_LENGTH);
+    BeginRecordBody("Text Line");
     Indent(INDENT_PUSH);
     ReadCharacterization();
     WORD flags = ReadWord();
@@ -99,8 +90,7 @@ void DumpTextLine()
 
 void DumpTextPath()
 {
-    PrintRecordTitle("Text Path");
-    long length = static_cast<long>(ReadRecordLength(ANY_RECORD_LENGTH));
+    long length = static_cast<long>(BeginRecordBody("Text Path"));
     Indent(INDENT_PUSH);
     long header = ReadCharacterization();
     WORD flags = ReadWord();
@@ -114,10 +104,7 @@ void DumpTextPath()
         EmitGfxLine("%sText Flags = %xh (%u) ", g_gfxIndent, static_cast<unsigned>(flags), static_cast<unsigned>(flags));
         if (g_gfxVerbose) {
             Indent(INDENT_PUSH);
-            for (const FlagLine& line : TEXT_PATH_FLAG_LINES) {
-                if (flags & line.bit)
-                    EmitGfxLine(line.format, g_gfxIndent);
-            }
+            EmitFlagLines(TEXT_PATH_FLAG_LINES, flags);
             EmitGfxLine("%sHorizontal Justification = ", g_gfxIndent);
             EmitPlainLine(HORIZONTAL_JUSTIFICATIONS[horizontal]);
             EmitGfxLine("%sVertical Alignment = ", g_gfxIndent);
@@ -132,8 +119,7 @@ void DumpTextPath()
 
 void DumpTextBlock()
 {
-    PrintRecordTitle("Text Block");
-    ReadRecordLength(ANY_RECORD_LENGTH);
+    BeginRecordBody("Text Block");
     Indent(INDENT_PUSH);
     ReadCharacterization();
     LONG left = static_cast<LONG>(ReadCoord(g_doublePrecision));

@@ -9,10 +9,6 @@ namespace {
 using namespace record_runs;
 using ChartStyleRecord = GfxTest;
 
-constexpr BYTE CHART_STYLE = 0x10;
-constexpr BYTE CHART = 0x1F;
-constexpr BYTE PEN_STYLE = 0x29;
-
 constexpr BYTE DATA_CHART = 0;
 constexpr BYTE TEXT_CHART = 1;
 constexpr BYTE ORG_CHART = 2;
@@ -32,9 +28,9 @@ Bytes StyleBody(const Bytes& stream, BYTE styleId = 1)
 GfxFileBuilder ChartThenStyle(BYTE chartType, const Bytes& stream)
 {
     GfxFileBuilder file = FileAfterStart(0, IN_VIEW);
-    file.records.rec(BUTTON, CHART, 0, ChartBody(chartType))
-        .rec(BUTTON, CHART_STYLE, 0, StyleBody(stream))
-        .rec(BUTTON, PEN_STYLE, 0, {1, 0});
+    file.records.rec(BUTTON, RECORD_CHART, 0, ChartBody(chartType))
+        .rec(BUTTON, RECORD_CHART_STYLE, 0, StyleBody(stream))
+        .rec(BUTTON, RECORD_PEN_STYLE, 0, {1, 0});
     return file;
 }
 
@@ -233,7 +229,7 @@ TEST_F(ChartStyleRecord, ListsShowTheTitleAndDetailsTheAreaBeforeTheStream)
                      "  URight X:   6eh (  110) ", "  URight Y:   46h (   70) ", "", "  Chart Style ID = ", "Version 1"}));
 
     GfxFileBuilder unknownId;
-    unknownId.records.rec(BUTTON, CHART_STYLE, 0, StyleBody({}, 9));
+    unknownId.records.rec(BUTTON, RECORD_CHART_STYLE, 0, StyleBody({}, 9));
     EXPECT_EQ(FieldLines(unknownId, 0).back(), "Unknown");
 }
 
@@ -259,8 +255,8 @@ TEST_F(ChartStyleRecord, StreamsLongerThanTheBufferAreShownInPartAndPassedOver)
 TEST_F(ChartStyleRecord, AFixedPartLongerThanTheRecordLeavesNoStream)
 {
     GfxFileBuilder file;
-    file.records.rec(BUTTON, CHART_STYLE, 0, Words({0, 10, 20}));
-    file.records.rec(BUTTON, PEN_STYLE, 0, {1, 0});
+    file.records.rec(BUTTON, RECORD_CHART_STYLE, 0, Words({0, 10, 20}));
+    file.records.rec(BUTTON, RECORD_PEN_STYLE, 0, {1, 0});
     Lines lines = FieldLines(file, 0);
     EXPECT_EQ(OpLines(lines), Lines{});
     EXPECT_EQ(CorruptionRun(file).front(), "Error:  Read past end of last record, 5 extra bytes read.");

@@ -3,6 +3,7 @@
 #include "gfx_fixture.h"
 
 #include "inspector/graphics/graphics_decoder.h"
+#include "inspector/graphics/record_codes.h"
 
 #include "tests/support/compound_builder.h"
 #include "tests/support/line_capture.h"
@@ -14,8 +15,8 @@ TEST_F(CompoundGraphics, TheLastPartialBlockOfTheMainStreamIsRead)
 {
     GfxFileBuilder file;
     for (int i = 0; i < 2500; ++i)
-        file.records.rec(2, 0x2B, 0, {static_cast<unsigned char>(i), 0, 2, 0, 3, 0, 4, 0, 5, 0, 6, 0});
-    file.records.rec(2, 0x02, 0, {});
+        file.records.rec(2, RECORD_PEN_SIZE, 0, {static_cast<unsigned char>(i), 0, 2, 0, 3, 0, 4, 0, 5, 0, 6, 0});
+    file.records.rec(2, RECORD_END, 0, {});
     Bytes bytes = file.build();
     ASSERT_NE(bytes.size() % READ_AHEAD_SIZE, 0u);
     ASSERT_GT(bytes.size(), 2 * READ_AHEAD_SIZE);

@@ -8,14 +8,6 @@ using namespace record_runs;
 
 using BitmapAndObjectRecords = GfxTest;
 
-constexpr BYTE START = 0x01;
-constexpr BYTE END = 0x02;
-constexpr BYTE BITMAP_DATA = 0x0E;
-constexpr BYTE OBJECT_IMAGE = 0x12;
-constexpr BYTE POLYLINE = 0x15;
-constexpr BYTE BITMAP = 0x1B;
-constexpr BYTE OBJECT_CAPSULE = 0x21;
-
 constexpr WORD HAS_SCALE = 0x0008;
 
 // A capsule over (10, 20)-(110, 70), no transform, with items of the given
@@ -43,12 +35,12 @@ TEST_F(BitmapAndObjectRecords, BitmapDataNamesItsDepthAndCompression)
     EXPECT_STREQ(BitsPerPixelText(0), "??");
     EXPECT_STREQ(BitsPerPixelText(12), "??");
 
-    GfxFileBuilder runLength = OneRecord(BITMAP_DATA, Concat({Words({16, 2}), {3, 1}, {0xAB, 0xCD}}));
+    GfxFileBuilder runLength = OneRecord(RECORD_BITMAP_DATA, Concat({Words({16, 2}), {3, 1}, {0xAB, 0xCD}}));
     EXPECT_EQ(FieldLines(runLength, 0),
               (Lines{"  Bitmap Width in Pixels =   10h (   16) ", "  Bitmap Height in Pixels =    2h (    2) ",
                      "  Source Depth Format = 3;", "  Bits per Pixel = 4 ", "  Bitmap Data is LXC Run-Length Encoded ",
                      "0000- ab cd 00 00 00 00 00 00  00 00 00 00 00 00 00 00   ........ ........"}));
-    GfxFileBuilder unknown = OneRecord(BITMAP_DATA, Concat({Words({16, 2}), {12, 2}}));
+    GfxFileBuilder unknown = OneRecord(RECORD_BITMAP_DATA, Concat({Words({16, 2}), {12, 2}}));
     EXPECT_EQ(FieldLines(unknown, 0),
               (Lines{"Color Format    ch (   12) is out of range.", "Compression Format    2h (    2) is out of range.",
                      "  Bitmap Width in Pixels =   10h (   16) ", "  Bitmap Height in Pixels =    2h (    2) ",
@@ -61,7 +53,7 @@ TEST_F(BitmapAndObjectRecords, BitmapDataNamesItsDepthAndCompression)
 
 TEST_F(BitmapAndObjectRecords, BitmapsShowTheirSizeAsReadAndCapsulesAsTransformed)
 {
-    GfxFileBuilder bitmap = OneRecord(BITMAP, Concat({Words({HAS_SCALE}), ByteWriter().u32(0x20000).u32(0x20000).bytes,
+    GfxFileBuilder bitmap = OneRecord(RECORD_BITMAP, Concat({Words({HAS_SCALE}), ByteWriter().u32(0x20000).u32(0x20000).bytes,
                                                       Words({10, 20, 110, 70, 300, 600})}));
     Lines lines = FieldLines(bitmap, 0);
     const Lines bitmapTail = {
@@ -85,7 +77,7 @@ TEST_F(BitmapAndObjectRecords, BitmapsShowTheirSizeAsReadAndCapsulesAsTransforme
     Bytes capsule = CapsuleBody({{6, 0}});
     capsule.erase(capsule.begin(), capsule.begin() + 2);
     GfxFileBuilder scaled = OneRecord(
-        OBJECT_CAPSULE, Concat({Words({HAS_SCALE}), ByteWriter().u32(0x20000).u32(0x20000).bytes, capsule}));
+        RECORD_OBJECT_CAPSULE, Concat({Words({HAS_SCALE}), ByteWriter().u32(0x20000).u32(0x20000).bytes, capsule}));
     lines = FieldLines(scaled, 0);
     const Lines capsuleTail = {
         "  Object Capsule Area Size: ",
@@ -101,9 +93,9 @@ TEST_F(BitmapAndObjectRecords, BitmapsShowTheirSizeAsReadAndCapsulesAsTransforme
 TEST_F(BitmapAndObjectRecords, ImagesTakeTheCapsuleItemsInTurnWhateverIsShownFirst)
 {
     GfxFileBuilder file = FileAfterStart(0, IN_VIEW);
-    file.records.rec(BUTTON, OBJECT_CAPSULE, 0, CapsuleBody({{6, 0x80 | 0x20 | 0x04}, {0x82, 0x40 | 0x08}}))
-        .rec(BUTTON, OBJECT_IMAGE, 0, ImageBody({1, 2, 3}))
-        .rec(BUTTON, OBJECT_IMAGE, 0, ImageBody({4, 5}));
+    file.records.rec(BUTTON, RECORD_OBJECT_CAPSULE, 0, CapsuleBody({{6, 0x80 | 0x20 | 0x04}, {0x82, 0x40 | 0x08}}))
+        .rec(BUTTON, RECORD_OBJECT_IMAGE, 0, ImageBody({1, 2, 3}))
+        .rec(BUTTON, RECORD_OBJECT_IMAGE, 0, ImageBody({4, 5}));
     const Lines second = {
         "  Object Number = 2",
         "  Object Format = 130  Lexaro 2.0 Graphic",
@@ -137,9 +129,9 @@ TEST_F(BitmapAndObjectRecords, ImagesTakeTheCapsuleItemsInTurnWhateverIsShownFir
 TEST_F(BitmapAndObjectRecords, AnImageWithoutACapsuleItemIsShownAsData)
 {
     GfxFileBuilder file = FileAfterStart(0, IN_VIEW);
-    file.records.rec(BUTTON, OBJECT_CAPSULE, 0, CapsuleBody({{6, 0}}))
-        .rec(BUTTON, OBJECT_IMAGE, 0, ImageBody({1}))
-        .rec(BUTTON, OBJECT_IMAGE, 0, ImageBody({2}));
+    file.records.rec(BUTTON, RECORD_OBJECT_CAPSULE, 0, CapsuleBody({{6, 0}}))
+        .rec(BUTTON, RECORD_OBJECT_IMAGE, 0, ImageBody({1}))
+        .rec(BUTTON, RECORD_OBJECT_IMAGE, 0, ImageBody({2}));
     EXPECT_EQ(FieldLines(file, 3),
               (Lines{"  Object Number = 2", "  No Object Capsule entry for this object.",
                      "0000- 02 00 00 00 00 00 00 00  00 00 00 00 00 00 00 00   ........ ........"}));
@@ -147,7 +139,7 @@ TEST_F(BitmapAndObjectRecords, AnImageWithoutACapsuleItemIsShownAsData)
 
     // In a file without a capsule, opened after one whose capsule items
     // were taken; a format-2 stream never nests without its item.
-    GfxFileBuilder alone = OneRecord(OBJECT_IMAGE, ImageBody(GfxRecordStream().rec(BUTTON, END, 0, {}).bytes()));
+    GfxFileBuilder alone = OneRecord(RECORD_OBJECT_IMAGE, ImageBody(GfxRecordStream().rec(BUTTON, RECORD_END, 0, {}).bytes()));
     EXPECT_EQ(FieldLines(alone, 0),
               (Lines{"  Object Number = 1", "  No Object Capsule entry for this object.",
                      "0000- 02 02 00 00 00 00 00 00  00 00 00 00 00 00 00 00   ........ ........"}));
@@ -156,13 +148,13 @@ TEST_F(BitmapAndObjectRecords, AnImageWithoutACapsuleItemIsShownAsData)
 TEST_F(BitmapAndObjectRecords, FormatTwoImagesHoldANestedRecordStream)
 {
     GfxRecordStream inner;
-    inner.rec(BUTTON, START, 0, StartBody(0, {0, 0, 1000, 1000}))
-        .rec(BUTTON, POLYLINE, 0, Concat({Words({0}), Words({1, 5, 6})}))
-        .rec(BUTTON, END, 0, {});
+    inner.rec(BUTTON, RECORD_START, 0, StartBody(0, {0, 0, 1000, 1000}))
+        .rec(BUTTON, RECORD_POLYLINE, 0, Concat({Words({0}), Words({1, 5, 6})}))
+        .rec(BUTTON, RECORD_END, 0, {});
     GfxFileBuilder file = FileAfterStart(0, IN_VIEW);
-    file.records.rec(BUTTON, OBJECT_CAPSULE, 0, CapsuleBody({{2, 0x80}}))
-        .rec(BUTTON, OBJECT_IMAGE, 0, ImageBody(inner.bytes()))
-        .rec(BUTTON, POLYLINE, 0, Concat({Words({0}), Words({0})}));
+    file.records.rec(BUTTON, RECORD_OBJECT_CAPSULE, 0, CapsuleBody({{2, 0x80}}))
+        .rec(BUTTON, RECORD_OBJECT_IMAGE, 0, ImageBody(inner.bytes()))
+        .rec(BUTTON, RECORD_POLYLINE, 0, Concat({Words({0}), Words({0})}));
     EXPECT_EQ(ListRun(file).lines, (Lines{"Start LXG Data: ", "Object Capsule: ", "Object Image: ", "  Start LXG Data: ", "  Polyline: ",
                                           "  End LXG Data: ", "Polyline: "}));
     Lines lines = FieldLines(file, 2);
@@ -177,8 +169,8 @@ TEST_F(BitmapAndObjectRecords, FormatTwoImagesHoldANestedRecordStream)
 TEST_F(BitmapAndObjectRecords, PostscriptBoxesAreSixteenBytesAndTheirSizeCountsBothEdges)
 {
     GfxFileBuilder file = FileAfterStart(0, IN_VIEW);
-    file.records.rec(BUTTON, OBJECT_CAPSULE, 0, CapsuleBody({{25, 0}}))
-        .rec(BUTTON, OBJECT_IMAGE, 0,
+    file.records.rec(BUTTON, RECORD_OBJECT_CAPSULE, 0, CapsuleBody({{25, 0}}))
+        .rec(BUTTON, RECORD_OBJECT_IMAGE, 0,
              Concat({Words({16}), ByteWriter().u32(0x10000).u32(0x20000).u32(0x50000).u32(0x80000).bytes, {9}}));
     Lines lines = FieldLines(file, 2);
     const Lines expected = {

@@ -2,6 +2,7 @@
 
 #include "inspector/graphics/file_header.h"
 #include "inspector/graphics/graphics_decoder.h"
+#include "inspector/graphics/record_codes.h"
 
 #include "tests/support/line_capture.h"
 
@@ -178,7 +179,7 @@ TEST_F(FileHeader, AFirstRecordPastTheEndIsAcceptedAndHoldsNoRecords)
 {
     for (DWORD docOffset : {DWORD{5000}, DWORD{0x80000000}, DWORD{0xFFFFFFFF}}) {
         GfxFileBuilder file;
-        file.records.rec(2, 0x2B, 0, {1, 2, 3, 4, 5, 6});
+        file.records.rec(2, RECORD_PEN_SIZE, 0, {1, 2, 3, 4, 5, 6});
         Bytes bytes = file.build();
         bytes[4] = docOffset & 0xFF;
         bytes[5] = (docOffset >> 8) & 0xFF;

@@ -5,23 +5,6 @@ using namespace record_runs;
 
 using GeometryRecords = GfxTest;
 
-constexpr BYTE PEN_STYLE_DEFINITION = 0x08;
-constexpr BYTE PATTERN_DEFINITION = 0x09;
-constexpr BYTE CHART_STYLE = 0x10;
-constexpr BYTE CLIP_REGION = 0x13;
-constexpr BYTE CLIP_PATH = 0x14;
-constexpr BYTE POLYLINE = 0x15;
-constexpr BYTE POLYSPLINE = 0x16;
-constexpr BYTE POLYCURVE = 0x17;
-constexpr BYTE RECTANGLE = 0x18;
-constexpr BYTE ARC = 0x19;
-constexpr BYTE CHART = 0x1F;
-constexpr BYTE GROUP = 0x20;
-constexpr BYTE OBJECT_CAPSULE = 0x21;
-constexpr BYTE PEN_SIZE = 0x2B;
-constexpr BYTE HORIZONTAL_LINE = 0x36;
-constexpr BYTE VERTICAL_LINE = 0x37;
-
 constexpr WORD FILLED = 0x2000;
 constexpr WORD HAS_SCALE = 0x0008;
 constexpr WORD HAS_TRANSLATION = 0x0002;
@@ -50,13 +33,13 @@ const Lines TRANSLATION_LINES = {
 
 TEST_F(GeometryRecords, PolylineVerticesShowTransformedValuesOnlyUnderATransform)
 {
-    GfxFileBuilder identity = AfterStart(POLYLINE, Concat({Plain(), Words({2, 5, 6, 7, 8})}));
+    GfxFileBuilder identity = AfterStart(RECORD_POLYLINE, Concat({Plain(), Words({2, 5, 6, 7, 8})}));
     EXPECT_EQ(FieldLines(identity, 1),
               (Lines{"  Characterization Flag =    0h ", "  Number of Vertices =    2h (    2) ",
                      "      1:      X: =    5h (    5)       Y: =    6h (    6) ",
                      "      2:      X: =    7h (    7)       Y: =    8h (    8) "}));
 
-    GfxFileBuilder moved = AfterStart(POLYLINE, Concat({Translated(10, 20), Words({1, 5, 6})}));
+    GfxFileBuilder moved = AfterStart(RECORD_POLYLINE, Concat({Translated(10, 20), Words({1, 5, 6})}));
     Lines lines = FieldLines(moved, 1);
     ASSERT_GE(lines.size(), 4u);
     EXPECT_EQ(Lines(lines.end() - 4, lines.end()),
@@ -69,9 +52,9 @@ TEST_F(GeometryRecords, PolylineVerticesShowTransformedValuesOnlyUnderATransform
 TEST_F(GeometryRecords, ListRunsShowTitlesAndTheCountRangeLines)
 {
     GfxFileBuilder file = FileAfterStart(0, {0, 0, 1, 1});
-    file.records.rec(BUTTON, POLYLINE, 0, Concat({Plain(), Words({1, 500, 500})}))
-        .rec(BUTTON, POLYSPLINE, 0, Concat({Plain(), Words({1, 500, 500})}))
-        .rec(BUTTON, POLYCURVE, 0, Concat({Plain(), Words({0})}));
+    file.records.rec(BUTTON, RECORD_POLYLINE, 0, Concat({Plain(), Words({1, 500, 500})}))
+        .rec(BUTTON, RECORD_POLYSPLINE, 0, Concat({Plain(), Words({1, 500, 500})}))
+        .rec(BUTTON, RECORD_POLYCURVE, 0, Concat({Plain(), Words({0})}));
     EXPECT_EQ(ListRun(file).lines, (Lines{"Start LXG Data: ", "Polyline: ", "Polyspline: ", "Number of vertices    1h (    1) is out of range.",
                                           "Polycurve: ", "Number of points    0h (    0) is out of range."}));
     // The corruption walk tests the points of all three.
@@ -82,12 +65,12 @@ TEST_F(GeometryRecords, ListRunsShowTitlesAndTheCountRangeLines)
 
 TEST_F(GeometryRecords, SplinesAndCurvesPrintEachPointPair)
 {
-    GfxFileBuilder spline = AfterStart(POLYSPLINE, Concat({Plain(), Words({2, 1, 2, 3, 4})}));
+    GfxFileBuilder spline = AfterStart(RECORD_POLYSPLINE, Concat({Plain(), Words({2, 1, 2, 3, 4})}));
     EXPECT_EQ(FieldLines(spline, 1),
               (Lines{"Characterization Flag =    0h ", "    Number of Vertices =    2h (    2) ", "    1:    ",
                      "X: =    1h (    1) ", "        Y: =    2h (    2) ", "    2:    ", "X: =    3h (    3) ",
                      "        Y: =    4h (    4) "}));
-    GfxFileBuilder curve = AfterStart(POLYCURVE, Concat({Plain(), Words({1, 1, 2, 3, 4, 5, 6})}));
+    GfxFileBuilder curve = AfterStart(RECORD_POLYCURVE, Concat({Plain(), Words({1, 1, 2, 3, 4, 5, 6})}));
     EXPECT_EQ(FieldLines(curve, 1),
               (Lines{"Characterization Flag =    0h ", "    Number of Nodes =    1h (    1) ", "    Node 1 ",
                      "        Ctrl 1 X: =    1h (    1) ", "        Ctrl 1 Y: =    2h (    2) ",
@@ -98,7 +81,7 @@ TEST_F(GeometryRecords, SplinesAndCurvesPrintEachPointPair)
 TEST_F(GeometryRecords, RectanglesShowTheirTitleTwiceAndTheirSizeAsRead)
 {
     const Bytes body = Concat({Scaled(0x20000, 0x20000), Words({10, 20, 110, 70, 4, 3})});
-    Lines lines = FieldLines(AfterStart(RECTANGLE, body), 1);
+    Lines lines = FieldLines(AfterStart(RECORD_RECTANGLE, body), 1);
     const Lines tail = {
         "Rectangle: ",
         "                        Before Transformation        After Transformation ",
@@ -117,14 +100,14 @@ TEST_F(GeometryRecords, RectanglesShowTheirTitleTwiceAndTheirSizeAsRead)
     ASSERT_GE(lines.size(), tail.size());
     EXPECT_EQ(Lines(lines.end() - static_cast<long>(tail.size()), lines.end()), tail);
     // The corners are checked where the transform takes them.
-    EXPECT_EQ(CorruptionRun(AfterStart(RECTANGLE, body, {0, 0, 200, 200})),
+    EXPECT_EQ(CorruptionRun(AfterStart(RECORD_RECTANGLE, body, {0, 0, 200, 200})),
               Lines{"Rectangle:  Rectangle   dch (  220) is out of range."});
 }
 
 TEST_F(GeometryRecords, ArcsShowTheirClosureOnlyWhenFilled)
 {
     auto arc = [](WORD flags, WORD closure) {
-        return OneRecord(ARC, Concat({Plain(flags), Words({50, 60, 7, 8, 1, 2, 3, 4, closure})}));
+        return OneRecord(RECORD_ARC, Concat({Plain(flags), Words({50, 60, 7, 8, 1, 2, 3, 4, closure})}));
     };
     const Lines fields = {
         "  Center X:    =   32h (   50) ", "  Center Y:    =   3ch (   60) ", "  Beg Offset X:=    1h (    1) ",
@@ -144,8 +127,8 @@ TEST_F(GeometryRecords, ChartsLeaveTheirTypeForTheChartStylesAfterThem)
 {
     auto chartThenStyle = [](BYTE chartType, BYTE styleType) {
         GfxFileBuilder file = FileAfterStart(0, IN_VIEW);
-        file.records.rec(BUTTON, CHART, 0, Concat({Plain(), Words({10, 20, 110, 70}), {chartType, 0, 0}}))
-            .rec(BUTTON, CHART_STYLE, 0, Concat({Plain(), Words({10, 20, 110, 70}), {1, 0, 1, styleType}}));
+        file.records.rec(BUTTON, RECORD_CHART, 0, Concat({Plain(), Words({10, 20, 110, 70}), {chartType, 0, 0}}))
+            .rec(BUTTON, RECORD_CHART_STYLE, 0, Concat({Plain(), Words({10, 20, 110, 70}), {1, 0, 1, styleType}}));
         return file;
     };
     GfxFileBuilder org = chartThenStyle(2, 2);
@@ -165,19 +148,19 @@ TEST_F(GeometryRecords, ChartsLeaveTheirTypeForTheChartStylesAfterThem)
 
 TEST_F(GeometryRecords, ClipsGroupsAndAxisLines)
 {
-    GfxFileBuilder region = AfterStart(CLIP_REGION, Concat({Plain(), Words({1, 2, 30, 40})}));
+    GfxFileBuilder region = AfterStart(RECORD_CLIP_REGION, Concat({Plain(), Words({1, 2, 30, 40})}));
     EXPECT_EQ(FieldLines(region, 1),
               (Lines{"Characterization Flag =    0h ", "Region Extents: ", "Left Edge (X)   =    1h (    1) ",
                      "Right Edge (X)  =   1eh (   30) ", "Bottom Edge (Y) =    2h (    2) ",
                      "Top Edge (Y)    =   28h (   40) ", "Clip Region Size: ", "Width (X)   =   1dh (   29) ",
                      "Height (Y)  =   26h (   38) "}));
     // The rest of a clip path is not decoded.
-    GfxFileBuilder path = OneRecord(CLIP_PATH, Concat({Plain(), {1, 2, 3}}));
+    GfxFileBuilder path = OneRecord(RECORD_CLIP_PATH, Concat({Plain(), {1, 2, 3}}));
     EXPECT_EQ(FieldLines(path, 0), Lines{"Characterization Flag =    0h "});
     EXPECT_EQ(CorruptionRun(path), Lines{"Warning:  All data not read in previous record, 3 bytes left over."});
 
     const Bytes group = Concat({Translated(1, 1), Words({10, 20, 999, 70})});
-    Lines lines = FieldLines(AfterStart(GROUP, group), 1);
+    Lines lines = FieldLines(AfterStart(RECORD_GROUP, group), 1);
     const Lines tail = {
         "  Group Area: ",
         "                   Before XForm        After XForm",
@@ -192,18 +175,18 @@ TEST_F(GeometryRecords, ClipsGroupsAndAxisLines)
     };
     ASSERT_GE(lines.size(), tail.size());
     EXPECT_EQ(Lines(lines.end() - static_cast<long>(tail.size()), lines.end()), tail);
-    EXPECT_EQ(CorruptionRun(AfterStart(GROUP, group, {0, 0, 999, 999})), Lines{"Rectangle:      Rectangle  3e8h ( 1000) is out of range."});
+    EXPECT_EQ(CorruptionRun(AfterStart(RECORD_GROUP, group, {0, 0, 999, 999})), Lines{"Rectangle:      Rectangle  3e8h ( 1000) is out of range."});
 
-    EXPECT_EQ(FieldLines(OneRecord(HORIZONTAL_LINE, Words({5, 1, 9})), 0),
+    EXPECT_EQ(FieldLines(OneRecord(RECORD_HORIZONTAL_LINE, Words({5, 1, 9})), 0),
               (Lines{"        Y:  =    5h (    5) ", "        X1: =    1h (    1) ", "        X2: =    9h (    9) "}));
-    EXPECT_EQ(FieldLines(OneRecord(VERTICAL_LINE, Words({5, 0xFFFF, 9})), 0),
+    EXPECT_EQ(FieldLines(OneRecord(RECORD_VERTICAL_LINE, Words({5, 0xFFFF, 9})), 0),
               (Lines{"        X:  =    5h (    5) ", "        Y1: = ffffffffh (   -1) ", "        Y2: =    9h (    9) "}));
 }
 
 TEST_F(GeometryRecords, DoublePrecisionLinesPrintSixteenSixteenValues)
 {
-    GfxFileBuilder file = OneRecord(0x01, StartBody(1, {0, 0, 0x640000, 0x640000}));
-    file.records.rec(BUTTON, HORIZONTAL_LINE, 0, ByteWriter().u32(0x58000).u32(0x10000).u32(0xFFFF0000).bytes);
+    GfxFileBuilder file = OneRecord(RECORD_START, StartBody(1, {0, 0, 0x640000, 0x640000}));
+    file.records.rec(BUTTON, RECORD_HORIZONTAL_LINE, 0, ByteWriter().u32(0x58000).u32(0x10000).u32(0xFFFF0000).bytes);
     EXPECT_EQ(FieldLines(file, 1), (Lines{"        Y:  = 0005.8000h (i:    5 f:32768) ",
                                           "        X1: = 0001.0000h (i:    1 f:00000) ",
                                           "        X2: = ffff.0000h (i:   -1 f:00000) "}));
@@ -219,16 +202,16 @@ TEST_F(GeometryRecords, CountsBeyondTheirRecordStopAtItsEnd)
         Bytes body;  // a count of 5, and room for one element
     };
     const Case cases[] = {
-        {POLYLINE, Concat({Plain(), Words({5, 1, 2})})},
-        {POLYSPLINE, Concat({Plain(), Words({5, 1, 2})})},
-        {POLYCURVE, Concat({Plain(), Words({5, 1, 2, 3, 4, 5, 6})})},
-        {PEN_STYLE_DEFINITION, Words({1, 5, 10, 5})},
-        {PATTERN_DEFINITION, Words({1, 5, 300})},
-        {OBJECT_CAPSULE, Concat({Plain(), Words({1, 1, 9, 9, 5}), Bytes(8, 1)})},
+        {RECORD_POLYLINE, Concat({Plain(), Words({5, 1, 2})})},
+        {RECORD_POLYSPLINE, Concat({Plain(), Words({5, 1, 2})})},
+        {RECORD_POLYCURVE, Concat({Plain(), Words({5, 1, 2, 3, 4, 5, 6})})},
+        {RECORD_PEN_STYLE_DEFINITION, Words({1, 5, 10, 5})},
+        {RECORD_PATTERN_DEFINITION, Words({1, 5, 300})},
+        {RECORD_OBJECT_CAPSULE, Concat({Plain(), Words({1, 1, 9, 9, 5}), Bytes(8, 1)})},
     };
     for (const Case& c : cases) {
         GfxFileBuilder file = AfterStart(c.type, c.body);
-        file.records.rec(BUTTON, PEN_SIZE, 0, {1, 0, 2, 0});
+        file.records.rec(BUTTON, RECORD_PEN_SIZE, 0, {1, 0, 2, 0});
         EXPECT_EQ(CorruptionRun(file), Lines{}) << std::hex << int(c.type);
         EXPECT_EQ(ListRun(file).lines.back(), "Pen Size: ") << std::hex << int(c.type);
     }

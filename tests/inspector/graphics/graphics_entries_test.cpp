@@ -9,24 +9,18 @@ namespace {
 using namespace record_runs;
 using GraphicsEntries = GfxTest;
 
-constexpr BYTE START = 0x01;
-constexpr BYTE END = 0x02;
-constexpr BYTE OBJECT_LINK = 0x07;
-constexpr BYTE PEN_SIZE = 0x2B;
-constexpr BYTE PEN_TEXTURE = 0x3F;
-
 // Start, a record with two associated records, one of which has its own,
 // and a Pen Size whose length is wrong: its last two bytes are left over.
 GfxFileBuilder SampleFile()
 {
     GfxFileBuilder file;
-    file.records.rec(2, START, 0, StartBody(0, {0, 0, 100, 100}))
-        .rec(3, PEN_TEXTURE, 2, {1, 0})
-        .rec(3, PEN_SIZE, 1, {1, 0, 2, 0})
-        .rec(3, PEN_SIZE, 0, {1, 0, 2, 0})
-        .rec(3, PEN_SIZE, 0, {1, 0, 2, 0, 3, 0})
+    file.records.rec(2, RECORD_START, 0, StartBody(0, {0, 0, 100, 100}))
+        .rec(3, RECORD_PEN_TEXTURE, 2, {1, 0})
+        .rec(3, RECORD_PEN_SIZE, 1, {1, 0, 2, 0})
+        .rec(3, RECORD_PEN_SIZE, 0, {1, 0, 2, 0})
+        .rec(3, RECORD_PEN_SIZE, 0, {1, 0, 2, 0, 3, 0})
         .rec(2, 0x40, 0, {7, 7})
-        .rec(2, END, 0, {});
+        .rec(2, RECORD_END, 0, {});
     return file;
 }
 
@@ -80,7 +74,7 @@ void RecordsHiddenState()
 
 TEST_F(GraphicsEntries, HiddenRecordsAreStillDecoded)
 {
-    HandlerOverride start(START, RecordsHiddenState);
+    HandlerOverride start(RECORD_START, RecordsHiddenState);
     OpenGfx gfx(SampleFile().build());
     LineCapture list;
     g_startCalls = 0;
@@ -145,10 +139,10 @@ void PrintsOneCoord()
 
 TEST_F(GraphicsEntries, DetailsReadWithThePrecisionOfTheFileNotOfTheLastRun)
 {
-    HandlerOverride start(START, SetsPrecisionFromItsFirstByte);
-    HandlerOverride coord(OBJECT_LINK, PrintsOneCoord);
+    HandlerOverride start(RECORD_START, SetsPrecisionFromItsFirstByte);
+    HandlerOverride coord(RECORD_OBJECT_LINK, PrintsOneCoord);
     GfxFileBuilder file;
-    file.records.rec(2, START, 0, {1}).rec(2, OBJECT_LINK, 0, {0x00, 0x80, 0x01, 0x00}).rec(2, END, 0, {});
+    file.records.rec(2, RECORD_START, 0, {1}).rec(2, RECORD_OBJECT_LINK, 0, {0x00, 0x80, 0x01, 0x00}).rec(2, RECORD_END, 0, {});
     OpenGfx gfx(file.build());
     LineCapture details;
     ShowRecordDetails(gfx.doc(), details.handle(), file.recordOffset(1), DUMP_FORMATTED);
@@ -186,7 +180,7 @@ TEST_F(GraphicsEntries, DetailsFindTheRecordAtTheOffsetOfTheItemData)
 {
     GfxFileBuilder file;
     file.header.docOffset = 0x1234;
-    file.records.rec(2, PEN_SIZE, 0, {1, 0, 2, 0});
+    file.records.rec(2, RECORD_PEN_SIZE, 0, {1, 0, 2, 0});
     OpenGfx gfx(file.build());
     LineCapture details;
     ShowRecordDetails(gfx.doc(), details.handle(), 0x40001234, DUMP_FORMATTED);

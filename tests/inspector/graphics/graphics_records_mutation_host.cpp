@@ -1,10 +1,10 @@
 // Native only (sanitizers): hostile and damaged files of shapes, pens,
 // bitmaps, embedded objects, chart styles and slide shows. Every run must
 // finish with bounded output and list offsets that never go back.
+#include "damaged_copies.h"
 #include "record_runs.h"
 
 #include "inspector/graphics/file_header.h"
-#include "inspector/graphics/slide_show.h"
 
 #include <algorithm>
 #include <random>
@@ -13,27 +13,20 @@ namespace {
 using namespace record_runs;
 using RecordsMutationSweep = GfxTest;
 
-constexpr BYTE END = 0x02;
-constexpr BYTE CHART_STYLE = 0x10;
-constexpr BYTE OBJECT_IMAGE = 0x12;
-constexpr BYTE CHART = 0x1F;
-constexpr BYTE OBJECT_CAPSULE = 0x21;
-constexpr BYTE PEN_SIZE = 0x2B;
-
 // A capsule of one item of the format, and an image after it holding object.
 GfxRecordStream CapsuledImage(BYTE format, const Bytes& object)
 {
     ByteWriter capsule;
     capsule.u16(0).u16(1).u16(1).u16(9).u16(9).u16(1).u8(format).u8(0).u8(0x80).u8(8).u16(300).u16(300);
     GfxRecordStream stream;
-    stream.rec(BUTTON, OBJECT_CAPSULE, 0, capsule.bytes).rec(BUTTON, OBJECT_IMAGE, 0, Concat({Words({0}), object}));
+    stream.rec(BUTTON, RECORD_OBJECT_CAPSULE, 0, capsule.bytes).rec(BUTTON, RECORD_OBJECT_IMAGE, 0, Concat({Words({0}), object}));
     return stream;
 }
 
 Bytes NestedImages(int depth)
 {
     GfxRecordStream inner;
-    inner.rec(BUTTON, PEN_SIZE, 0, {1, 0, 2, 0});
+    inner.rec(BUTTON, RECORD_PEN_SIZE, 0, {1, 0, 2, 0});
     for (int level = 0; level < depth; ++level)
         inner = CapsuledImage(2, inner.bytes());
     GfxFileBuilder file;
@@ -57,42 +50,42 @@ Bytes SampleFile()
     const Bytes plain = Words({0x2000});
     const Bytes moved = ByteWriter().u16(0x0002).u16(0x8000).u32(3).u16(0).u32(4).bytes;
     auto shape = [&](const Bytes& header, std::initializer_list<uint16_t> words) { return Concat({header, Words(words)}); };
-    file.records.rec(BUTTON, 0x08, 0, Words({1, 2, 10, 5, 20, 6}))
-        .rec(BUTTON, 0x09, 0, Concat({Words({1, 2, 300, 600}), Bytes(8, 0x55)}))
-        .rec(BUTTON, 0x13, 0, shape(plain, {1, 2, 30, 40}))
-        .rec(BUTTON, 0x14, 0, shape(moved, {1, 2, 3}))
-        .rec(BUTTON, 0x15, 1, shape(moved, {3, 1, 2, 3, 4, 5, 6}))
-        .rec(BUTTON, 0x16, 0, shape(plain, {2, 1, 2, 3, 4}))
-        .rec(BUTTON, 0x17, 0, shape(moved, {1, 1, 2, 3, 4, 5, 6}))
-        .rec(BUTTON, 0x18, 0, shape(moved, {10, 20, 110, 70, 4, 3}))
-        .rec(BUTTON, 0x19, 0, shape(plain, {50, 60, 7, 8, 1, 2, 3, 4, 1}))
-        .rec(BUTTON, 0x1B, 0, shape(moved, {10, 20, 110, 70, 300, 600}))
-        .rec(BUTTON, 0x0E, 0, Concat({Words({16, 2}), {3, 1}, Bytes(20, 0xAB)}))
-        .rec(BUTTON, CHART, 0, Concat({shape(plain, {10, 20, 110, 70}), {0, 0, 0}}))
-        .rec(BUTTON, CHART_STYLE, 0,
+    file.records.rec(BUTTON, RECORD_PEN_STYLE_DEFINITION, 0, Words({1, 2, 10, 5, 20, 6}))
+        .rec(BUTTON, RECORD_PATTERN_DEFINITION, 0, Concat({Words({1, 2, 300, 600}), Bytes(8, 0x55)}))
+        .rec(BUTTON, RECORD_CLIP_REGION, 0, shape(plain, {1, 2, 30, 40}))
+        .rec(BUTTON, RECORD_CLIP_PATH, 0, shape(moved, {1, 2, 3}))
+        .rec(BUTTON, RECORD_POLYLINE, 1, shape(moved, {3, 1, 2, 3, 4, 5, 6}))
+        .rec(BUTTON, RECORD_POLYSPLINE, 0, shape(plain, {2, 1, 2, 3, 4}))
+        .rec(BUTTON, RECORD_POLYCURVE, 0, shape(moved, {1, 1, 2, 3, 4, 5, 6}))
+        .rec(BUTTON, RECORD_RECTANGLE, 0, shape(moved, {10, 20, 110, 70, 4, 3}))
+        .rec(BUTTON, RECORD_ARC, 0, shape(plain, {50, 60, 7, 8, 1, 2, 3, 4, 1}))
+        .rec(BUTTON, RECORD_BITMAP, 0, shape(moved, {10, 20, 110, 70, 300, 600}))
+        .rec(BUTTON, RECORD_BITMAP_DATA, 0, Concat({Words({16, 2}), {3, 1}, Bytes(20, 0xAB)}))
+        .rec(BUTTON, RECORD_CHART, 0, Concat({shape(plain, {10, 20, 110, 70}), {0, 0, 0}}))
+        .rec(BUTTON, RECORD_CHART_STYLE, 0,
              Concat({shape(plain, {10, 20, 110, 70}), {1}, {0, 1, 0, 2, 48}, Bytes(48, 0x3F), {24, 0xFF, 40, 0},
                      Bytes(32, 1), {6, 0}, Bytes(6, 2), {12, 6, 3, 0, 1, 0, 9, 9}, {27, 3, 1, 0, 2}, {9, 52},
                      Bytes(52, 7), {14, 40}, Bytes(40, 1), {20, 44}, Bytes(44, 2), {23, 2, 2, 0}}))
-        .rec(BUTTON, 0x20, 2, shape(moved, {10, 20, 110, 70}))
-        .rec(BUTTON, 0x29, 0, {7, 0})
-        .rec(BUTTON, 0x2A, 0, {8, 0})
-        .rec(BUTTON, PEN_SIZE, 0, {1, 0, 2, 0})
-        .rec(BUTTON, 0x2C, 0, ByteWriter().u32(0x18000).u32(0x20000).bytes)
-        .rec(BUTTON, 0x2D, 0, {10, 3})
-        .rec(BUTTON, 0x2E, 0, {4})
-        .rec(BUTTON, 0x35, 0, {1, 0})
-        .rec(BUTTON, 0x36, 0, Words({5, 1, 9}))
-        .rec(BUTTON, 0x37, 0, Words({5, 1, 9}))
-        .rec(BUTTON, 0x3C, 0, {5, 0, 1, 2, 3, 1, 'a', 'b', 'c', 0})
-        .rec(BUTTON, 0x3D, 0, {9, 0, 1, 2, 0, 3, 0})
-        .rec(BUTTON, 0x3E, 0, {1, 2, 0, 3, 0, 4, 0, 5, 0})
-        .rec(BUTTON, 0x3F, 0, {1, 0});
+        .rec(BUTTON, RECORD_GROUP, 2, shape(moved, {10, 20, 110, 70}))
+        .rec(BUTTON, RECORD_PEN_STYLE, 0, {7, 0})
+        .rec(BUTTON, RECORD_PEN_PATTERN, 0, {8, 0})
+        .rec(BUTTON, RECORD_PEN_SIZE, 0, {1, 0, 2, 0})
+        .rec(BUTTON, RECORD_DP_PEN_SIZE, 0, ByteWriter().u32(0x18000).u32(0x20000).bytes)
+        .rec(BUTTON, RECORD_LINE_CAP, 0, {10, 3})
+        .rec(BUTTON, RECORD_LINE_JOIN, 0, {4})
+        .rec(BUTTON, RECORD_BRUSH_PATTERN, 0, {1, 0})
+        .rec(BUTTON, RECORD_HORIZONTAL_LINE, 0, Words({5, 1, 9}))
+        .rec(BUTTON, RECORD_VERTICAL_LINE, 0, Words({5, 1, 9}))
+        .rec(BUTTON, RECORD_TEXTURE_DEFINITION, 0, {5, 0, 1, 2, 3, 1, 'a', 'b', 'c', 0})
+        .rec(BUTTON, RECORD_BRUSH_TEXTURE, 0, {9, 0, 1, 2, 0, 3, 0})
+        .rec(BUTTON, RECORD_TEXTURE_ALIGNMENT, 0, {1, 2, 0, 3, 0, 4, 0, 5, 0})
+        .rec(BUTTON, RECORD_PEN_TEXTURE, 0, {1, 0});
     GfxRecordStream nested;
-    nested.rec(BUTTON, 0x15, 0, shape(plain, {1, 5, 6})).rec(BUTTON, END, 0, {});
+    nested.rec(BUTTON, RECORD_POLYLINE, 0, shape(plain, {1, 5, 6})).rec(BUTTON, RECORD_END, 0, {});
     GfxRecordStream images = CapsuledImage(2, CapsuledImage(2, nested.bytes()).bytes());
     file.records.raw(images.bytes());
-    file.records.rec(BUTTON, OBJECT_IMAGE, 0, Concat({Words({16}), Bytes(16, 1), {1, 2, 3}}));
-    file.records.rec(BUTTON, END, 0, {});
+    file.records.rec(BUTTON, RECORD_OBJECT_IMAGE, 0, Concat({Words({16}), Bytes(16, 1), {1, 2, 3}}));
+    file.records.rec(BUTTON, RECORD_END, 0, {});
     return file.build();
 }
 
@@ -133,7 +126,7 @@ Bytes SlideShowFile(SHORT subSectionSize, const std::vector<SlideShowEntry>& lxg
 Bytes EmbeddedImage(uint32_t docOffset)
 {
     GfxFileBuilder image;
-    image.records.rec(BUTTON, PEN_SIZE, 0, {1, 0, 2, 0}).rec(BUTTON, END, 0, {});
+    image.records.rec(BUTTON, RECORD_PEN_SIZE, 0, {1, 0, 2, 0}).rec(BUTTON, RECORD_END, 0, {});
     Bytes bytes = image.build();
     for (int i = 0; i < 4; ++i)
         bytes[4 + i] = static_cast<unsigned char>(docOffset >> (8 * i));
@@ -162,22 +155,10 @@ void RunEveryEntry(const Bytes& bytes)
     }
 }
 
-// The slide-show walker called directly, in a verbose run.
+// The number of lines of a whole walk, whatever the header reads as.
 size_t WalkSlideShow(const Bytes& bytes, BOOL verbose)
 {
-    OpenGfx gfx(bytes);
-    LineCapture list;
-    ResetGfxDecoder();
-    g_pGfxDoc = gfx.doc();
-    g_gfxVerbose = FALSE;
-    BYTE product = 0;
-    BYTE fileType = 0;
-    ReadFileHeader(0, &product, &fileType);
-    g_hGfxList = list.handle();
-    g_gfxVerbose = verbose;
-    g_gfxHexDumps = 1;
-    DumpSlideShow(FILTER_ALL.mask1, FILTER_ALL.mask2, FALSE, DUMP_FORMATTED);
-    return list.lines().size();
+    return WalkSlideShowRun(bytes, FALSE, verbose).lines.size();
 }
 
 TEST_F(RecordsMutationSweep, ImagesNestedBeyondTheLimitAreShownAsData)
@@ -199,10 +180,10 @@ TEST_F(RecordsMutationSweep, CapsulesAndImagesThatDoNotPairUp)
     for (int i = 0; i < 3; ++i)
         capsulesOnly.records.raw(CapsuledImage(6, {1}).bytes());
     // A capsule that promises 65,535 items and holds two.
-    capsulesOnly.records.rec(BUTTON, OBJECT_CAPSULE, 0, Concat({Words({0, 1, 1, 9, 9, 0xFFFF}), Bytes(16, 2)}));
+    capsulesOnly.records.rec(BUTTON, RECORD_OBJECT_CAPSULE, 0, Concat({Words({0, 1, 1, 9, 9, 0xFFFF}), Bytes(16, 2)}));
     GfxFileBuilder imagesOnly;
     for (int i = 0; i < 5; ++i)
-        imagesOnly.records.rec(BUTTON, OBJECT_IMAGE, 0, Concat({Words({0}), GfxRecordStream().rec(BUTTON, END, 0, {}).bytes()}));
+        imagesOnly.records.rec(BUTTON, RECORD_OBJECT_IMAGE, 0, Concat({Words({0}), GfxRecordStream().rec(BUTTON, RECORD_END, 0, {}).bytes()}));
     // An image whose box claims more than its record holds.
     imagesOnly.records.raw(CapsuledImage(2, Concat({Words({0xFFFF})})).bytes());
     for (const GfxFileBuilder* file : {&capsulesOnly, &imagesOnly})
@@ -215,15 +196,15 @@ TEST_F(RecordsMutationSweep, StyleStreamsLongerThanTheirBuffer)
 {
     for (BYTE fill : {BYTE{0x18}, BYTE{0xFF}, BYTE{0x1B}, BYTE{0x0C}}) {
         GfxFileBuilder file;
-        file.records.rec(BUTTON, CHART_STYLE, 0, Concat({Words({0, 1, 2, 3, 4}), {1}, StyleStream(20000, fill)}))
-            .rec(BUTTON, PEN_SIZE, 0, {1, 0, 2, 0});
+        file.records.rec(BUTTON, RECORD_CHART_STYLE, 0, Concat({Words({0, 1, 2, 3, 4}), {1}, StyleStream(20000, fill)}))
+            .rec(BUTTON, RECORD_PEN_SIZE, 0, {1, 0, 2, 0});
         Bytes bytes = file.build();
         RunEveryEntry(bytes);
         EXPECT_EQ(FieldLines(file, 1), (Lines{"  Pen Width  =     1h (    1) ", "  Pen Height =     2h (    2) "}));
         // Ops whose lengths point past the stored bytes read 0 there.
         Bytes tail = {24, 0xFF, 0xFF, 0xFF, 27, 0xFF, 0xFF, 0x7F, 7, 200};
         GfxFileBuilder cut;
-        cut.records.rec(BUTTON, CHART_STYLE, 0, Concat({Words({0, 1, 2, 3, 4}), {1}, tail}));
+        cut.records.rec(BUTTON, RECORD_CHART_STYLE, 0, Concat({Words({0, 1, 2, 3, 4}), {1}, tail}));
         RunEveryEntry(cut.build());
     }
 }
@@ -250,27 +231,15 @@ TEST_F(RecordsMutationSweep, EmbeddedImagesWhoseOffsetsPointAnywhere)
 TEST_F(RecordsMutationSweep, CutAndDamagedCopiesFinish)
 {
     Bytes sample = SampleFile();
-    for (size_t size = 0; size <= sample.size(); ++size)
-        RunEveryEntry(Bytes(sample.begin(), sample.begin() + static_cast<long>(size)));
-    std::mt19937 random(1010);
-    std::uniform_int_distribution<size_t> position(0, sample.size() - 1);
-    std::uniform_int_distribution<int> value(0, 255);
-    const unsigned char interesting[] = {0x00, 0x02, 0x12, 0x21, 0x7F, 0x80, 0xFE, 0xFF};
-    for (int run = 0; run < 1200; ++run) {
-        Bytes bytes = sample;
-        for (int i = 0; i <= run % 3; ++i) {
-            size_t at = position(random);
-            bytes[at] = run % 2 ? static_cast<unsigned char>(value(random)) : interesting[at % sizeof interesting];
-        }
-        RunEveryEntry(bytes);
-    }
+    ForEachCutCopy(sample, 1, RunEveryEntry);
+    const Damage damage = {1010, 0, 1200, 3, {0x00, 0x02, 0x12, 0x21, 0x7F, 0x80, 0xFE, 0xFF}};
+    ForEachDamagedCopy(sample, damage, RunEveryEntry);
 }
 
 TEST_F(RecordsMutationSweep, CutAndDamagedSlideShowsFinish)
 {
     Bytes show = SlideShowFile(2, {{{1, 2}, EmbeddedImage(26)}, {{3, 4}, {5, 6, 7}}, {{8, 9}, EmbeddedImage(26)}});
-    for (size_t size = 0; size <= show.size(); size += 3)
-        WalkSlideShow(Bytes(show.begin(), show.begin() + static_cast<long>(size)), TRUE);
+    ForEachCutCopy(show, 3, [](const Bytes& bytes) { WalkSlideShow(bytes, TRUE); });
     std::mt19937 random(107);
     std::uniform_int_distribution<size_t> position(GFX_HEADER_SIZE, show.size() - 1);
     std::uniform_int_distribution<int> value(0, 255);

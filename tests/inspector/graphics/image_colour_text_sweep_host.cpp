@@ -1,10 +1,10 @@
 // Native only (sanitizers): cut and damaged copies of a file that holds every
 // image, settings, colour, text and polygon record, and hostile counts and
 // sizes in each family, through every entry.
+#include "damaged_copies.h"
 #include "record_runs.h"
 
 #include <algorithm>
-#include <random>
 
 namespace {
 using namespace record_runs;
@@ -40,38 +40,38 @@ Bytes EveryTextCode()
 GfxFileBuilder SampleFile()
 {
     GfxFileBuilder file;
-    file.records.rec(BUTTON, 0x01, 0, StartBody(0, {0, 0, 100, 100}, {0, 0, 100, 100}))
-        .rec(BUTTON, 0x03, 0, ByteWriter().fill(14, 1).u16(2).u16('A').u16('B').u8(1).bytes)
-        .rec(BUTTON, 0x04, 1, ByteWriter().fill(6, 1).u16(2).u16(5).u16(6).fill(6).u16(1).u16(9).bytes)
-        .rec(BUTTON, 0x05, 0, Bytes(14, 3))
-        .rec(BUTTON, 0x06, 0, ByteWriter().u8(1).u8(2).u16(5).u16(1).u16('L').bytes)
-        .rec(BUTTON, 0x07, 0, {1, 0})
-        .rec(BUTTON, 0x0A, 0, ByteWriter().u32(2).text("tgcomment").bytes)
-        .rec(BUTTON, 0x0B, 0, ByteWriter().u16(3).u8(1).u8(4).u32(5).u8(9).u8(2).u16(0).u8(3).u8(4).u32(1).bytes)
-        .rec(BUTTON, 0x0C, 0, ByteWriter().u16(4).u16(2).fill(8, 7).bytes)
-        .rec(BUTTON, 0x0D, 0, ByteWriter().u16(4).u16(2).fill(16, 7).bytes)
-        .rec(BUTTON, 0x0F, 0, EveryTextCode())
-        .rec(BUTTON, 0x11, 0, {2, 1, 2, 3})
-        .rec(BUTTON, 0x1A, 2, ByteWriter().u16(0x00B3).u32(1).u16(5).fill(20, 1).u16(0).u32(3).u16(0).u32(4).u32(1).u32(2).bytes)
-        .rec(BUTTON, 0x1C, 0, ByteWriter().u16(0x0002).u16(0).u32(1).u16(0).u32(2).u16(0).u16(5).u16(6).u8(1).u8(2).u32(3).bytes)
-        .rec(BUTTON, 0x1D, 0, ByteWriter().u16(0x0008).u32(0x10000).u32(0x20000).u16(1).u16(2).u16(3).u16(4).bytes)
-        .rec(BUTTON, 0x1E, 0, ByteWriter().u16(0).u16(0x8018).u16(655).bytes)
-        .rec(BUTTON, 0x22, 0, ByteWriter().u16(1).u16(2).fill(22).u16(1).wide("T").wide("A").wide("E").wide("G").bytes)
-        .rec(BUTTON, 0x23, 0, {1, 2})
-        .rec(BUTTON, 0x25, 0, {1, 2, 3, 4})
-        .rec(BUTTON, 0x26, 0, Bytes(8, 1))
-        .rec(BUTTON, 0x27, 0, {1, 2, 3, 4})
-        .rec(BUTTON, 0x28, 0, Bytes(8, 1))
-        .rec(BUTTON, 0x2F, 0, ByteWriter().u32(1).u16(2).u16(3).u8(0xC0).u16(1).u16(2).u16(3).u16(4).bytes)
-        .rec(BUTTON, 0x30, 0, ByteWriter().u32(1).u16(2).u16(3).u8(0x80).fill(16, 2).bytes)
-        .rec(BUTTON, 0x31, 0, ByteWriter().u8(2).u16(2).fill(8, 5).u16(9).bytes)
-        .rec(BUTTON, 0x32, 0, ByteWriter().u8(0).fill(8, 5).bytes)
-        .rec(BUTTON, 0x33, 0, {1, 2, 3, 4})
-        .rec(BUTTON, 0x34, 0, Bytes(8, 1))
-        .rec(BUTTON, 0x38, 0, ByteWriter().u8(1).fill(12, 1).u8(2).u8(3).bytes)
-        .rec(BUTTON, 0x39, 0, {1, 3, 0, 0, 1})
+    file.records.rec(BUTTON, RECORD_START, 0, StartBody(0, {0, 0, 100, 100}, {0, 0, 100, 100}))
+        .rec(BUTTON, RECORD_FORM_SETTINGS, 0, ByteWriter().fill(14, 1).u16(2).u16('A').u16('B').u8(1).bytes)
+        .rec(BUTTON, RECORD_RULER_SETTINGS, 1, ByteWriter().fill(6, 1).u16(2).u16(5).u16(6).fill(6).u16(1).u16(9).bytes)
+        .rec(BUTTON, RECORD_GRID_SETTINGS, 0, Bytes(14, 3))
+        .rec(BUTTON, RECORD_LAYER, 0, ByteWriter().u8(1).u8(2).u16(5).u16(1).u16('L').bytes)
+        .rec(BUTTON, RECORD_OBJECT_LINK, 0, {1, 0})
+        .rec(BUTTON, RECORD_COMMENT, 0, ByteWriter().u32(2).text("tgcomment").bytes)
+        .rec(BUTTON, RECORD_COLOR_TRANSFER, 0, ByteWriter().u16(3).u8(1).u8(4).u32(5).u8(9).u8(2).u16(0).u8(3).u8(4).u32(1).bytes)
+        .rec(BUTTON, RECORD_COLOR_PALETTE, 0, ByteWriter().u16(4).u16(2).fill(8, 7).bytes)
+        .rec(BUTTON, RECORD_DP_COLOR_PALETTE, 0, ByteWriter().u16(4).u16(2).fill(16, 7).bytes)
+        .rec(BUTTON, RECORD_TEXT_DATA, 0, EveryTextCode())
+        .rec(BUTTON, RECORD_CHART_DATA, 0, {2, 1, 2, 3})
+        .rec(BUTTON, RECORD_COMPOUND_POLYGON, 2, ByteWriter().u16(0x00B3).u32(1).u16(5).fill(20, 1).u16(0).u32(3).u16(0).u32(4).u32(1).u32(2).bytes)
+        .rec(BUTTON, RECORD_TEXT_LINE, 0, ByteWriter().u16(0x0002).u16(0).u32(1).u16(0).u32(2).u16(0).u16(5).u16(6).u8(1).u8(2).u32(3).bytes)
+        .rec(BUTTON, RECORD_TEXT_BLOCK, 0, ByteWriter().u16(0x0008).u32(0x10000).u32(0x20000).u16(1).u16(2).u16(3).u16(4).bytes)
+        .rec(BUTTON, RECORD_TEXT_PATH, 0, ByteWriter().u16(0).u16(0x8018).u16(655).bytes)
+        .rec(BUTTON, RECORD_FONT_SETTINGS, 0, ByteWriter().u16(1).u16(2).fill(22).u16(1).wide("T").wide("A").wide("E").wide("G").bytes)
+        .rec(BUTTON, RECORD_LINE_CAP_DEFINITION, 0, {1, 2})
+        .rec(BUTTON, RECORD_PEN_FORE_COLOR, 0, {1, 2, 3, 4})
+        .rec(BUTTON, RECORD_DP_PEN_FORE_COLOR, 0, Bytes(8, 1))
+        .rec(BUTTON, RECORD_PEN_BACK_COLOR, 0, {1, 2, 3, 4})
+        .rec(BUTTON, RECORD_DP_PEN_BACK_COLOR, 0, Bytes(8, 1))
+        .rec(BUTTON, RECORD_BRUSH_GRADIENT, 0, ByteWriter().u32(1).u16(2).u16(3).u8(0xC0).u16(1).u16(2).u16(3).u16(4).bytes)
+        .rec(BUTTON, RECORD_DP_BRUSH_GRADIENT, 0, ByteWriter().u32(1).u16(2).u16(3).u8(0x80).fill(16, 2).bytes)
+        .rec(BUTTON, RECORD_BRUSH_FORE_COLOR, 0, ByteWriter().u8(2).u16(2).fill(8, 5).u16(9).bytes)
+        .rec(BUTTON, RECORD_DP_BRUSH_FORE_COLOR, 0, ByteWriter().u8(0).fill(8, 5).bytes)
+        .rec(BUTTON, RECORD_BRUSH_BACK_COLOR, 0, {1, 2, 3, 4})
+        .rec(BUTTON, RECORD_DP_BRUSH_BACK_COLOR, 0, Bytes(8, 1))
+        .rec(BUTTON, RECORD_POSTER_SETTINGS, 0, ByteWriter().u8(1).fill(12, 1).u8(2).u8(3).bytes)
+        .rec(BUTTON, RECORD_IMAGE_STATE, 0, {1, 3, 0, 0, 1})
         .rec(BUTTON, 0x3A, 0, {})
-        .rec(BUTTON, 0x02, 0, {});
+        .rec(BUTTON, RECORD_END, 0, {});
     return file;
 }
 
@@ -98,26 +98,13 @@ TEST_F(ImageColourTextSweep, TheSampleDecodesCleanly)
 
 TEST_F(ImageColourTextSweep, CutCopiesEndAtTheirEnd)
 {
-    Bytes sample = SampleFile().build();
-    for (size_t size = 0; size <= sample.size(); size += 3)
-        RunEveryEntry(Bytes(sample.begin(), sample.begin() + static_cast<long>(size)));
+    ForEachCutCopy(SampleFile().build(), 3, RunEveryEntry);
 }
 
 TEST_F(ImageColourTextSweep, DamagedCopiesFinish)
 {
-    Bytes sample = SampleFile().build();
-    std::mt19937 random(9);
-    std::uniform_int_distribution<size_t> position(GFX_HEADER_SIZE, sample.size() - 1);
-    std::uniform_int_distribution<int> value(0, 255);
-    const unsigned char interesting[] = {0x00, 0x01, 0x03, 0x7F, 0x80, 0xFE, 0xFF};
-    for (int run = 0; run < 1200; ++run) {
-        Bytes bytes = sample;
-        for (int i = 0; i <= run % 4; ++i) {
-            size_t at = position(random);
-            bytes[at] = run % 2 ? static_cast<unsigned char>(value(random)) : interesting[at % sizeof interesting];
-        }
-        RunEveryEntry(bytes);
-    }
+    const Damage damage = {9, GFX_HEADER_SIZE, 1200, 4, {0x00, 0x01, 0x03, 0x7F, 0x80, 0xFE, 0xFF}};
+    ForEachDamagedCopy(SampleFile().build(), damage, RunEveryEntry);
 }
 
 // Counts and sizes that claim more than the record holds end with it: the
@@ -125,27 +112,27 @@ TEST_F(ImageColourTextSweep, DamagedCopiesFinish)
 TEST_F(ImageColourTextSweep, HostileCountsNeverReadPastTheRecord)
 {
     const std::pair<BYTE, Bytes> records[] = {
-        {0x03, ByteWriter().fill(14).u16(0xFFFF).u16('A').bytes},
-        {0x04, ByteWriter().fill(6).u16(0).fill(6).u16(0xFFFF).u16(1).bytes},
-        {0x06, ByteWriter().u8(1).u8(2).u16(0).u16(0xFFFF).bytes},
-        {0x0A, ByteWriter().u32(0xFFFFFFFF).text("abc").bytes},
-        {0x0A, ByteWriter().u32(0x7FFFFFFF).bytes},
-        {0x0B, ByteWriter().u16(0xFFFF).u8(9).u8(0x7F).bytes},
-        {0x0C, ByteWriter().u16(0).u16(0xFFFF).fill(5).bytes},
-        {0x0D, ByteWriter().u16(0).u16(0xFFFF).fill(9).bytes},
-        {0x0F, Function(0xD4, 0x10, ByteWriter().u16(0xFFFF).bytes)},
-        {0x0F, ByteWriter().u8(0xD4).u8(0x29).u16(0).u8(0xD3).u8(0x40).u16(1).text("abc").bytes},
-        {0x0F, Platform(0x17, ByteWriter().u8(3).u16(0xFFFF).fill(8).bytes)},
-        {0x0F, Platform(0x40, Bytes(2, 0))},
-        {0x0F, Bytes(600, 'x')},
-        {0x22, ByteWriter().u16(1).u16(2).fill(22).u16(1).u16('A').u16('B').bytes},
-        {0x31, ByteWriter().u8(4).u16(0xFFFF).fill(7).bytes},
-        {0x32, ByteWriter().u8(4).u16(0).bytes},
+        {RECORD_FORM_SETTINGS, ByteWriter().fill(14).u16(0xFFFF).u16('A').bytes},
+        {RECORD_RULER_SETTINGS, ByteWriter().fill(6).u16(0).fill(6).u16(0xFFFF).u16(1).bytes},
+        {RECORD_LAYER, ByteWriter().u8(1).u8(2).u16(0).u16(0xFFFF).bytes},
+        {RECORD_COMMENT, ByteWriter().u32(0xFFFFFFFF).text("abc").bytes},
+        {RECORD_COMMENT, ByteWriter().u32(0x7FFFFFFF).bytes},
+        {RECORD_COLOR_TRANSFER, ByteWriter().u16(0xFFFF).u8(9).u8(0x7F).bytes},
+        {RECORD_COLOR_PALETTE, ByteWriter().u16(0).u16(0xFFFF).fill(5).bytes},
+        {RECORD_DP_COLOR_PALETTE, ByteWriter().u16(0).u16(0xFFFF).fill(9).bytes},
+        {RECORD_TEXT_DATA, Function(0xD4, 0x10, ByteWriter().u16(0xFFFF).bytes)},
+        {RECORD_TEXT_DATA, ByteWriter().u8(0xD4).u8(0x29).u16(0).u8(0xD3).u8(0x40).u16(1).text("abc").bytes},
+        {RECORD_TEXT_DATA, Platform(0x17, ByteWriter().u8(3).u16(0xFFFF).fill(8).bytes)},
+        {RECORD_TEXT_DATA, Platform(0x40, Bytes(2, 0))},
+        {RECORD_TEXT_DATA, Bytes(600, 'x')},
+        {RECORD_FONT_SETTINGS, ByteWriter().u16(1).u16(2).fill(22).u16(1).u16('A').u16('B').bytes},
+        {RECORD_BRUSH_FORE_COLOR, ByteWriter().u8(4).u16(0xFFFF).fill(7).bytes},
+        {RECORD_DP_BRUSH_FORE_COLOR, ByteWriter().u8(4).u16(0).bytes},
     };
     for (const auto& record : records) {
         SCOPED_TRACE(static_cast<int>(record.first));
         GfxFileBuilder file;
-        file.records.rec(BUTTON, record.first, 0, record.second).rec(BUTTON, 0x3B, 0, Bytes(64, 0)).rec(BUTTON, 0x02, 0, {});
+        file.records.rec(BUTTON, record.first, 0, record.second).rec(BUTTON, 0x3B, 0, Bytes(64, 0)).rec(BUTTON, RECORD_END, 0, {});
         for (const std::string& line : CorruptionRun(file))
             EXPECT_EQ(line.find("Read past end"), std::string::npos) << line;
         RunEveryEntry(file.build());

@@ -6,20 +6,6 @@ namespace {
 using namespace record_runs;
 using ImageSettingsRecords = GfxTest;
 
-constexpr BYTE START = 0x01;
-constexpr BYTE END = 0x02;
-constexpr BYTE FORM_SETTINGS = 0x03;
-constexpr BYTE RULER_SETTINGS = 0x04;
-constexpr BYTE GRID_SETTINGS = 0x05;
-constexpr BYTE LAYER = 0x06;
-constexpr BYTE OBJECT_LINK = 0x07;
-constexpr BYTE COMMENT = 0x0A;
-constexpr BYTE TEXT_DATA = 0x0F;
-constexpr BYTE FONT_SETTINGS = 0x22;
-constexpr BYTE LINE_CAP_DEFINITION = 0x23;
-constexpr BYTE POSTER_SETTINGS = 0x38;
-constexpr BYTE IMAGE_STATE = 0x39;
-
 std::string HexLine(const std::string& bytes, const std::string& column)
 {
     return "0000- " + bytes + "   " + column;
@@ -27,7 +13,7 @@ std::string HexLine(const std::string& bytes, const std::string& column)
 
 TEST_F(ImageSettingsRecords, StartRecordsSetThePrecisionAndTheImageExtents)
 {
-    GfxFileBuilder single = FileWith(START, StartBody(0, {0, 0, 100, 200}, {1, 2, 50, 60}));
+    GfxFileBuilder single = FileWith(RECORD_START, StartBody(0, {0, 0, 100, 200}, {1, 2, 50, 60}));
     EXPECT_EQ(DetailRun(single, 0).lines,
               (Lines{"Start LXG Data: ", "Record Length = 17h (23) ", "  Horizontal DPI =   12ch (  300) ",
                      "  Vertical DPI   =   12ch (  300) ", "  Positional Data is Single Precision ",
@@ -46,7 +32,7 @@ TEST_F(ImageSettingsRecords, StartRecordsSetThePrecisionAndTheImageExtents)
 
     for (BYTE precision : {1, 2}) {
         SCOPED_TRACE(precision);
-        GfxFileBuilder wide = FileWith(START, StartBody(precision, {0, 0, 0x00018000, 0x00020000}, {0, 0, 0x00640000, 0x00C80000}));
+        GfxFileBuilder wide = FileWith(RECORD_START, StartBody(precision, {0, 0, 0x00018000, 0x00020000}, {0, 0, 0x00640000, 0x00C80000}));
         Lines lines = DetailRun(wide, 0).lines;
         Lines expected = {"Start LXG Data: ", "Record Length = 27h (39) "};
         if (precision == 2)
@@ -69,11 +55,11 @@ TEST_F(ImageSettingsRecords, StartRecordsSetThePrecisionAndTheImageExtents)
 TEST_F(ImageSettingsRecords, EachStartRecordSwitchesPrecisionForTheRecordsAfterIt)
 {
     GfxFileBuilder file;
-    file.records.rec(BUTTON, START, 0, StartBody(1, {0, 0, 0, 0}, {0, 0, 0x00640000, 0x00640000}))
-        .rec(BUTTON, RULER_SETTINGS, 0, ByteWriter().u32(0x00010000).u32(0).u32(0).u16(0).u32(0).u32(0).u32(0).u16(0).bytes)
-        .rec(BUTTON, START, 0, StartBody(0, {0, 0, 0, 0}, {0, 0, 10, 10}))
-        .rec(BUTTON, RULER_SETTINGS, 0, ByteWriter().u16(1).u16(0).u16(0).u16(0).u16(0).u16(0).u16(0).u16(0).bytes)
-        .rec(BUTTON, END, 0, {});
+    file.records.rec(BUTTON, RECORD_START, 0, StartBody(1, {0, 0, 0, 0}, {0, 0, 0x00640000, 0x00640000}))
+        .rec(BUTTON, RECORD_RULER_SETTINGS, 0, ByteWriter().u32(0x00010000).u32(0).u32(0).u16(0).u32(0).u32(0).u32(0).u16(0).bytes)
+        .rec(BUTTON, RECORD_START, 0, StartBody(0, {0, 0, 0, 0}, {0, 0, 10, 10}))
+        .rec(BUTTON, RECORD_RULER_SETTINGS, 0, ByteWriter().u16(1).u16(0).u16(0).u16(0).u16(0).u16(0).u16(0).u16(0).bytes)
+        .rec(BUTTON, RECORD_END, 0, {});
     EXPECT_EQ(CorruptionRun(file), Lines{});
     EXPECT_EQ(DetailRun(file, 1).lines[3], "    Origin Offset =  0001.0000h (i:    1 f:00000) ");
     EXPECT_EQ(DetailRun(file, 3).lines[3], "    Origin Offset =     1h (    1) ");
@@ -83,8 +69,8 @@ TEST_F(ImageSettingsRecords, EachStartRecordSwitchesPrecisionForTheRecordsAfterI
 TEST_F(ImageSettingsRecords, RecordsOfOneFileLeaveNothingForTheNext)
 {
     GfxFileBuilder file = FileAfterStart(0, {0, 0, 10, 10});
-    file.records.rec(BUTTON, 0x1F, 0, Concat({Words({0, 1, 1, 9, 9}), {2, 0, 0}}))
-        .rec(BUTTON, 0x21, 0, Concat({Words({0, 1, 1, 9, 9, 2}), Bytes(16, 1)}));
+    file.records.rec(BUTTON, RECORD_CHART, 0, Concat({Words({0, 1, 1, 9, 9}), {2, 0, 0}}))
+        .rec(BUTTON, RECORD_OBJECT_CAPSULE, 0, Concat({Words({0, 1, 1, 9, 9, 2}), Bytes(16, 1)}));
     {
         OpenGfx gfx(file.build());
         LineCapture list;
@@ -96,7 +82,7 @@ TEST_F(ImageSettingsRecords, RecordsOfOneFileLeaveNothingForTheNext)
         EXPECT_EQ(g_chartType, 2);
         EXPECT_EQ(g_capsuleTable.size(), 2u);
     }
-    OpenGfx next(FileWith(LAYER, ByteWriter().u8(1).u8(1).u16(0).u16(0).bytes).build());
+    OpenGfx next(FileWith(RECORD_LAYER, ByteWriter().u8(1).u8(1).u16(0).u16(0).bytes).build());
     EXPECT_EQ(g_imageExtents.right, 0);
     EXPECT_EQ(g_imageExtents.top, 0);
     EXPECT_EQ(g_chartType, 0);
@@ -108,27 +94,27 @@ TEST_F(ImageSettingsRecords, FormSettingsHaveAnOrientationOnlyWhenBytesRemain)
 {
     ByteWriter form;
     form.u16(850).u16(1100).u16(3).u16(10).u16(20).u16(30).u16(40).u16(1).u16('F');
-    Lines without = DetailRun(FileWith(FORM_SETTINGS, form.bytes), 0).lines;
+    Lines without = DetailRun(FileWith(RECORD_FORM_SETTINGS, form.bytes), 0).lines;
     EXPECT_EQ(without, (Lines{"Form Settings: ", "Record Length = 12h (18) ", "  Form Margins: ",
                               "    Left Edge (X)   =    ah (   10) ", "    Right Edge (X)  =   14h (   20) ",
                               "    Bottom Edge (Y) =   28h (   40) ", "    Top Edge (Y)    =   1eh (   30) ",
                               "  Form Size: ", "    Width (X)   =  352h (  850) ", "    Height (Y)  =  44ch ( 1100) ",
                               "  Form Type =     3h (    3) ", "  Form Name Length =     1h (    1) ", "  Form Name: ",
                               HexLine("46 00 00 00 00 00 00 00  00 00 00 00 00 00 00 00", "F....... ........")}));
-    EXPECT_EQ(DetailRun(FileWith(FORM_SETTINGS, Concat({form.bytes, {1}})), 0).lines.back(),
+    EXPECT_EQ(DetailRun(FileWith(RECORD_FORM_SETTINGS, Concat({form.bytes, {1}})), 0).lines.back(),
               "  Form Orientation =     1h (    1) - landscape ");
-    EXPECT_EQ(DetailRun(FileWith(FORM_SETTINGS, Concat({form.bytes, {0}})), 0).lines.back(),
+    EXPECT_EQ(DetailRun(FileWith(RECORD_FORM_SETTINGS, Concat({form.bytes, {0}})), 0).lines.back(),
               "  Form Orientation =     0h (    0) - portrait ");
-    EXPECT_EQ(CorruptionRun(FileWith(FORM_SETTINGS, Concat({form.bytes, {0}}))), Lines{});
+    EXPECT_EQ(CorruptionRun(FileWith(RECORD_FORM_SETTINGS, Concat({form.bytes, {0}}))), Lines{});
 }
 
 TEST_F(ImageSettingsRecords, RulerGuidesShowInEveryRun)
 {
     Bytes ruler = ByteWriter().u16(1).u16(2).u16(3).u16(3).u16(100).u16(200).u16(300).u16(4).u16(5).u16(6).u16(0).bytes;
-    EXPECT_EQ(ListRun(FileWith(RULER_SETTINGS, ruler)).lines,
+    EXPECT_EQ(ListRun(FileWith(RECORD_RULER_SETTINGS, ruler)).lines,
               (Lines{"Ruler Settings: ", "       64h (  100) ", "       c8h (  200) ", "      12ch (  300) ",
                      "End LXG Data: "}));
-    EXPECT_EQ(DetailRun(FileWith(RULER_SETTINGS, ruler), 0).lines,
+    EXPECT_EQ(DetailRun(FileWith(RECORD_RULER_SETTINGS, ruler), 0).lines,
               (Lines{"Ruler Settings: ", "Record Length = 16h (22) ", "  Horizontal Ruler Settings: ",
                      "    Origin Offset =     1h (    1) ", "    Tick Interval =     2h (    2) ",
                      "    Hotzone Width =     3h (    3) ", "    Number of Alignment Guides =     3h (    3) ",
@@ -147,28 +133,28 @@ TEST_F(ImageSettingsRecords, GridLayerLinkPosterAndImageStateLines)
         Lines lines;
     };
     const Case cases[] = {
-        {"grid", GRID_SETTINGS, ByteWriter().u16(1).u16(2).u16(3).u16(4).u16(5).u16(6).u16(2).bytes,
+        {"grid", RECORD_GRID_SETTINGS, ByteWriter().u16(1).u16(2).u16(3).u16(4).u16(5).u16(6).u16(2).bytes,
          {"Grid Settings: ", "Record Length = eh (14) ", "  Horizontal Grid Settings: ",
           "    Grid Offset           =    1h (    1) ", "    Grid Size             =    2h (    2) ",
           "    Grid Display Interval =    3h (    3) ", "  Vertical Grid Settings: ",
           "    Grid Offset           =    4h (    4) ", "    Grid Size             =    5h (    5) ",
           "    Grid Display Interval =    6h (    6) ", "  Grid Flags =     2h (    2) ", "    Don't Display Grid ",
           "    Snap Objects to Grid "}},
-        {"layer with flags 0", LAYER, ByteWriter().u8(1).u8(2).u16(0).u16(1).u16('A').bytes,
+        {"layer with flags 0", RECORD_LAYER, ByteWriter().u8(1).u8(2).u16(0).u16(1).u16('A').bytes,
          {"Layer: ", "Record Length = 8h (8) ", "    Major Layer ID = 1 ", "    Minor Layer ID = 2 ",
           "    Layer is Inacitve ", "    Layer is Visible ", "    Layer Editing is Enabled ", "Layer Name: ",
           HexLine("41 00 00 00 00 00 00 00  00 00 00 00 00 00 00 00", "A....... ........")}},
-        {"layer with every flag", LAYER, ByteWriter().u8(0).u8(0).u16(7).u16(0).bytes,
+        {"layer with every flag", RECORD_LAYER, ByteWriter().u8(0).u8(0).u16(7).u16(0).bytes,
          {"Layer: ", "Record Length = 6h (6) ", "    Major Layer ID = 0 ", "    Minor Layer ID = 0 ",
           "    Layer is Active ", "    Layer is Invisible ", "    Layer Editing is Disabled "}},
-        {"object link", OBJECT_LINK, ByteWriter().u16(12).bytes,
+        {"object link", RECORD_OBJECT_LINK, ByteWriter().u16(12).bytes,
          {"Object Link: ", "Record Length = 2h (2) ", "    Packet ID of Prefix Filename Packet = 12 "}},
-        {"poster", POSTER_SETTINGS, ByteWriter().u8(1).u16(1).u16(2).u16(3).u16(4).u16(50).u16(60).u8(7).u8(8).bytes,
+        {"poster", RECORD_POSTER_SETTINGS, ByteWriter().u8(1).u16(1).u16(2).u16(3).u16(4).u16(50).u16(60).u8(7).u8(8).bytes,
          {"Poster Settings: ", "Record Length = fh (15) ", "  Poster Flags =    1h (    1) ", "    Poster Mode is On ",
           "  Poster Margins: ", "  Left   =    1h (    1) ", "  Right  =    2h (    2) ", "  Top    =    3h (    3) ",
           "  Bottom =    4h (    4) ", "  Poster Form Size: ", "  Width  =   3ch (   60) ", "  Length =   32h (   50) ",
           "  Poster Page Height = 7 ", "  Poster Page Width  = 8 "}},
-        {"image state flags in bit order", IMAGE_STATE, ByteWriter().u8(9).u32(0x01000003).bytes,
+        {"image state flags in bit order", RECORD_IMAGE_STATE, ByteWriter().u8(9).u32(0x01000003).bytes,
          {"Image State: ", "Record Length = 5h (5) ", "  Original File Format =    9h (    9) ",
           "  Image State Flags =  1000003h ( 16777219) ", "    Transform all Bitmaps for Editing ",
           "    Format Text before display ", "    This file created by LXCORP Conversions "}},
@@ -184,18 +170,18 @@ TEST_F(ImageSettingsRecords, GridLayerLinkPosterAndImageStateLines)
 
 TEST_F(ImageSettingsRecords, CommentsDumpTagAndCommentAndNeverReachPastTheRecord)
 {
-    GfxFileBuilder file = FileWith(COMMENT, ByteWriter().u32(2).text("TGcomm").bytes);
+    GfxFileBuilder file = FileWith(RECORD_COMMENT, ByteWriter().u32(2).text("TGcomm").bytes);
     EXPECT_EQ(DetailRun(file, 0).lines,
               (Lines{"Comment: ", "Record Length = ah (10) ", "  Tag Length = 2h (2) ", "  Tag: ",
                      HexLine("54 47 00 00 00 00 00 00  00 00 00 00 00 00 00 00", "TG...... ........"),
                      "  Comment Length = 4h (4) ", "  Comment: ",
                      HexLine("63 6f 6d 6d 00 00 00 00  00 00 00 00 00 00 00 00", "comm.... ........")}));
     // Skipped exactly in a list run, with the indentation as it was.
-    file.records.rec(BUTTON, LAYER, 0, ByteWriter().u8(1).u8(1).u16(0).u16(0).bytes);
+    file.records.rec(BUTTON, RECORD_LAYER, 0, ByteWriter().u8(1).u8(1).u16(0).u16(0).bytes);
     EXPECT_EQ(ListRun(file).lines, (Lines{"Comment: ", "End LXG Data: "}));
     EXPECT_EQ(CorruptionRun(file), Lines{});
 
-    GfxFileBuilder tooLong = FileWith(COMMENT, ByteWriter().u32(100).text("TGcomm").bytes);
+    GfxFileBuilder tooLong = FileWith(RECORD_COMMENT, ByteWriter().u32(100).text("TGcomm").bytes);
     EXPECT_EQ(DetailRun(tooLong, 0).lines,
               (Lines{"Comment: ", "Record Length = ah (10) ", "  Tag Length = 64h (100) ", "  Tag: ",
                      HexLine("54 47 63 6f 6d 6d 00 00  00 00 00 00 00 00 00 00", "TGcomm.. ........"),
@@ -207,7 +193,7 @@ TEST_F(ImageSettingsRecords, FontSettingsShowTheirStringsAlsoInTheList)
 {
     ByteWriter font;
     font.u16(12).u16(14).fill(22, 0x2A).u16(1).wide("Arial 12pt").wide("Bold").wide("").wide("Swiss");
-    GfxFileBuilder file = FileWith(FONT_SETTINGS, font.bytes);
+    GfxFileBuilder file = FileWith(RECORD_FONT_SETTINGS, font.bytes);
     Lines details = DetailRun(file, 0).lines;
     EXPECT_EQ(Lines(details.begin() + 2, details.begin() + 4),
               (Lines{"    Horizontal Point Size =    c (   12)", "    Vertical Point Size =    e (   14)"}));
@@ -218,20 +204,20 @@ TEST_F(ImageSettingsRecords, FontSettingsShowTheirStringsAlsoInTheList)
               (Lines{"Font Settings: ", "Typeface Name & Pitch/Point Size: ", "        Arial 12pt",
                      "Attribute Description: ", "        Bold", "Extension: ", "        ", "Group: ", "        Swiss",
                      "End LXG Data: "}));
-    EXPECT_EQ(ListRun(file, ~DWORD{1u << (FONT_SETTINGS - 0x21)}).lines,
+    EXPECT_EQ(ListRun(file, ~DWORD{1u << (RECORD_FONT_SETTINGS - 0x21)}).lines,
               (Lines{"        Arial 12pt", "        Bold", "        ", "        Swiss", "End LXG Data: "}));
     EXPECT_EQ(CorruptionRun(file), Lines{});
 
     // A string without its terminator ends with the record.
     ByteWriter cut;
     cut.u16(12).u16(14).fill(22).u16(1).u16('A').u16('B');
-    EXPECT_EQ(CorruptionRun(FileWith(FONT_SETTINGS, cut.bytes)), Lines{});
+    EXPECT_EQ(CorruptionRun(FileWith(RECORD_FONT_SETTINGS, cut.bytes)), Lines{});
 }
 
 TEST_F(ImageSettingsRecords, TextDataEndsAtItsLengthWhateverTheTextRead)
 {
     Bytes text = Concat({Text("Hi"), {0x00}, Text("ignored")});
-    GfxFileBuilder file = FileWith(TEXT_DATA, text);
+    GfxFileBuilder file = FileWith(RECORD_TEXT_DATA, text);
     EXPECT_EQ(CorruptionRun(file), Lines{});
     EXPECT_EQ(DetailRun(file, 0).lines,
               (Lines{"Text Data: ", "Record Length = ah (10) ", "  Text", "Hi\n"}));
@@ -239,16 +225,16 @@ TEST_F(ImageSettingsRecords, TextDataEndsAtItsLengthWhateverTheTextRead)
 
     // A function cut by the record's end: the next record is read where it starts.
     GfxFileBuilder cut;
-    cut.records.rec(BUTTON, TEXT_DATA, 0, Concat({{0xD4, 0x1B}, Text("x")}))
-        .rec(BUTTON, LINE_CAP_DEFINITION, 0, Bytes(30, 0))
-        .rec(BUTTON, END, 0, {});
+    cut.records.rec(BUTTON, RECORD_TEXT_DATA, 0, Concat({{0xD4, 0x1B}, Text("x")}))
+        .rec(BUTTON, RECORD_LINE_CAP_DEFINITION, 0, Bytes(30, 0))
+        .rec(BUTTON, RECORD_END, 0, {});
     EXPECT_EQ(CorruptionRun(cut), Lines{});
 }
 
 TEST_F(ImageSettingsRecords, NoOpsAreSkippedToTheirEnd)
 {
     GfxFileBuilder file;
-    file.records.rec(BUTTON, LINE_CAP_DEFINITION, 0, {1, 2, 3}).rec(BUTTON, 0x3B, 0, {}).rec(BUTTON, END, 0, {});
+    file.records.rec(BUTTON, RECORD_LINE_CAP_DEFINITION, 0, {1, 2, 3}).rec(BUTTON, 0x3B, 0, {}).rec(BUTTON, RECORD_END, 0, {});
     EXPECT_EQ(ListRun(file).lines, (Lines{"No-op: ", "No-op: ", "End LXG Data: "}));
     EXPECT_EQ(CorruptionRun(file), Lines{});
 

@@ -1,21 +1,20 @@
 // Native only (sanitizers): every entry over cut and damaged copies of a file
 // with every record type must finish, with list offsets that never go back.
+#include "damaged_copies.h"
 #include "gfx_fixture.h"
 
 #include "inspector/graphics/graphics_decoder.h"
 #include "inspector/graphics/number_printers.h"
+#include "inspector/graphics/record_codes.h"
 #include "inspector/graphics/record_framing.h"
 #include "inspector/graphics/record_loop.h"
 
 #include "tests/support/line_capture.h"
 
 #include <algorithm>
-#include <random>
 
 namespace {
 using MutationSweep = GfxTest;
-
-constexpr BYTE OBJECT_IMAGE = 0x12;
 
 void HoldsNestedRecords()
 {
@@ -27,7 +26,7 @@ void HoldsNestedRecords()
 Bytes SampleFile()
 {
     GfxRecordStream inner;
-    inner.rec(2, 0x01, 0, Bytes(21, 1)).rec(2, 0x15, 1, Bytes(12, 2)).rec(2, 0x02, 0, {});
+    inner.rec(2, RECORD_START, 0, Bytes(21, 1)).rec(2, RECORD_POLYLINE, 1, Bytes(12, 2)).rec(2, RECORD_END, 0, {});
     GfxFileBuilder file;
     for (int type = 1; type <= 0x3F; ++type) {
         if (type == 0x02)
@@ -35,14 +34,14 @@ Bytes SampleFile()
         Bytes body(static_cast<size_t>(type % 23), static_cast<unsigned char>(type));
         file.records.rec(static_cast<BYTE>(1 + type % 10), static_cast<BYTE>(type), type % 5 == 0 ? 2 : 0, body);
     }
-    file.records.rec(3, OBJECT_IMAGE, 0, GfxRecordStream().rec(2, OBJECT_IMAGE, 0, inner.bytes()).bytes());
+    file.records.rec(3, RECORD_OBJECT_IMAGE, 0, GfxRecordStream().rec(2, RECORD_OBJECT_IMAGE, 0, inner.bytes()).bytes());
     file.records.rec(2, 0x40, 0, Bytes(3, 0x40));
     GfxRecordSpec longForm;
-    longForm.type = 0x2B;
+    longForm.type = RECORD_PEN_SIZE;
     longForm.body = {1, 0, 2, 0};
     longForm.lengthForm = VarIntForm::Long;
     file.records.add(longForm);
-    file.records.rec(2, 0x02, 0, {});
+    file.records.rec(2, RECORD_END, 0, {});
     return file.build();
 }
 
@@ -67,29 +66,16 @@ void RunEveryEntry(const Bytes& bytes)
 
 TEST_F(MutationSweep, CutCopiesEndAtTheirEnd)
 {
-    HandlerOverride nested(OBJECT_IMAGE, HoldsNestedRecords);
+    HandlerOverride nested(RECORD_OBJECT_IMAGE, HoldsNestedRecords);
     Bytes sample = SampleFile();
     ASSERT_GT(sample.size(), 1000u);
-    for (size_t size = 0; size <= sample.size(); ++size)
-        RunEveryEntry(Bytes(sample.begin(), sample.begin() + static_cast<long>(size)));
+    ForEachCutCopy(sample, 1, RunEveryEntry);
 }
 
 TEST_F(MutationSweep, DamagedCopiesFinish)
 {
-    HandlerOverride nested(OBJECT_IMAGE, HoldsNestedRecords);
-    Bytes sample = SampleFile();
-    std::mt19937 random(77);
-    std::uniform_int_distribution<size_t> position(0, sample.size() - 1);
-    std::uniform_int_distribution<int> value(0, 255);
-    const unsigned char interesting[] = {0x00, 0x02, 0x12, 0x7F, 0x80, 0xFE, 0xFF};
-    for (int run = 0; run < 1500; ++run) {
-        Bytes bytes = sample;
-        int flips = 1 + run % 4;
-        for (int i = 0; i < flips; ++i) {
-            size_t at = position(random);
-            bytes[at] = run % 2 ? static_cast<unsigned char>(value(random)) : interesting[at % sizeof interesting];
-        }
-        RunEveryEntry(bytes);
-    }
+    HandlerOverride nested(RECORD_OBJECT_IMAGE, HoldsNestedRecords);
+    const Damage damage = {77, 0, 1500, 4, {0x00, 0x02, 0x12, 0x7F, 0x80, 0xFE, 0xFF}};
+    ForEachDamagedCopy(SampleFile(), damage, RunEveryEntry);
 }
 }

@@ -12,10 +12,6 @@ namespace {
 using namespace record_runs;
 using RecordFraming = GfxTest;
 
-constexpr BYTE START = 0x01;
-constexpr BYTE OBJECT_LINK = 0x07;
-constexpr BYTE OBJECT_IMAGE = 0x12;
-constexpr BYTE PEN_SIZE = 0x2B;
 constexpr DWORD E = LINE_ERROR;
 
 // A handler that reads two bytes of its body, however long it is.
@@ -96,40 +92,40 @@ struct FramingCase
 
 TEST_F(RecordFraming, EveryFramingErrorBecomesALineWithItsRecordNumber)
 {
-    HandlerOverride twoBytes(OBJECT_LINK, ReadsTwoBytes);
-    HandlerOverride nested(OBJECT_IMAGE, HoldsNestedRecords);
-    HandlerOverride wholeBody(PEN_SIZE, PassesOverItsBody<PEN_SIZE>);
+    HandlerOverride twoBytes(RECORD_OBJECT_LINK, ReadsTwoBytes);
+    HandlerOverride nested(RECORD_OBJECT_IMAGE, HoldsNestedRecords);
+    HandlerOverride wholeBody(RECORD_PEN_SIZE, PassesOverItsBody<RECORD_PEN_SIZE>);
     const Bytes penSize = {1, 0, 2, 0};
     const Bytes tooLong = {1, 0, 2, 0, 3, 0};
     const FramingCase cases[] = {
         {"record short by 3",
-         GfxRecordStream().rec(BUTTON, OBJECT_LINK, 0, {1, 2, 3, 4, 5}).rec(BUTTON, PEN_SIZE, 0, penSize).rec(BUTTON, 2, 0, {}),
+         GfxRecordStream().rec(BUTTON, RECORD_OBJECT_LINK, 0, {1, 2, 3, 4, 5}).rec(BUTTON, RECORD_PEN_SIZE, 0, penSize).rec(BUTTON, 2, 0, {}),
          {"Warning:  All data not read in previous record, 3 bytes left over."},
          {0 | E}},
         {"read past the end",
-         GfxRecordStream().rec(BUTTON, OBJECT_LINK, 0, {1}).raw({0xBB}).rec(BUTTON, PEN_SIZE, 0, penSize).rec(BUTTON, 2, 0, {}),
+         GfxRecordStream().rec(BUTTON, RECORD_OBJECT_LINK, 0, {1}).raw({0xBB}).rec(BUTTON, RECORD_PEN_SIZE, 0, penSize).rec(BUTTON, 2, 0, {}),
          {"Error:  Read past end of last record, 1 extra bytes read."},
          {0 | E}},
         {"length other than expected",
-         GfxRecordStream().rec(BUTTON, START, 0, StartBody(0, {0, 0, 9, 9})).rec(BUTTON, PEN_SIZE, 0, tooLong).rec(BUTTON, 2, 0, {}),
+         GfxRecordStream().rec(BUTTON, RECORD_START, 0, StartBody(0, {0, 0, 9, 9})).rec(BUTTON, RECORD_PEN_SIZE, 0, tooLong).rec(BUTTON, 2, 0, {}),
          {"Expected Record Length of 4, got 6."},
          {1 | E}},
         {"unknown types are skipped by their length",
-         GfxRecordStream().rec(BUTTON, 0x40, 0, {9, 9, 9}).rec(BUTTON, 0x00, 0, {9}).rec(BUTTON, PEN_SIZE, 0, tooLong),
+         GfxRecordStream().rec(BUTTON, 0x40, 0, {9, 9, 9}).rec(BUTTON, 0x00, 0, {9}).rec(BUTTON, RECORD_PEN_SIZE, 0, tooLong),
          {"Expected Record Length of 4, got 6."},
          {2 | E}},
         {"nested records are counted",
          GfxRecordStream()
-             .rec(BUTTON, OBJECT_IMAGE, 0,
-                  GfxRecordStream().rec(BUTTON, OBJECT_LINK, 0, {1, 2, 3, 4, 5}).rec(BUTTON, PEN_SIZE, 0, tooLong).bytes())
-             .rec(BUTTON, PEN_SIZE, 0, tooLong),
+             .rec(BUTTON, RECORD_OBJECT_IMAGE, 0,
+                  GfxRecordStream().rec(BUTTON, RECORD_OBJECT_LINK, 0, {1, 2, 3, 4, 5}).rec(BUTTON, RECORD_PEN_SIZE, 0, tooLong).bytes())
+             .rec(BUTTON, RECORD_PEN_SIZE, 0, tooLong),
          {"Warning:  All data not read in previous record, 3 bytes left over.", "Expected Record Length of 4, got 6.",
           "Expected Record Length of 4, got 6."},
          {1 | E, 2 | E, 3 | E}},
         {"a nested End leaves the rest of its record over",
          GfxRecordStream()
-             .rec(BUTTON, OBJECT_IMAGE, 0, Concat({GfxRecordStream().rec(BUTTON, 2, 0, {}).bytes(), Bytes(5, 0xEE)}))
-             .rec(BUTTON, PEN_SIZE, 0, penSize),
+             .rec(BUTTON, RECORD_OBJECT_IMAGE, 0, Concat({GfxRecordStream().rec(BUTTON, 2, 0, {}).bytes(), Bytes(5, 0xEE)}))
+             .rec(BUTTON, RECORD_PEN_SIZE, 0, penSize),
          {"Warning:  All data not read in previous record, 5 bytes left over."},
          {1 | E}},
     };
@@ -145,19 +141,19 @@ TEST_F(RecordFraming, EveryFramingErrorBecomesALineWithItsRecordNumber)
 TEST_F(RecordFraming, AnEndRecordEndsTheWalk)
 {
     GfxFileBuilder file;
-    file.records.rec(BUTTON, 2, 0, {}).rec(BUTTON, PEN_SIZE, 0, {1, 2, 3, 4, 5, 6});
+    file.records.rec(BUTTON, 2, 0, {}).rec(BUTTON, RECORD_PEN_SIZE, 0, {1, 2, 3, 4, 5, 6});
     EXPECT_TRUE(CorruptionWalk(file.build()).lines.empty());
 }
 
 TEST_F(RecordFraming, LengthsThatLieAndRecordsCutByTheEndEndAtTheEndOfData)
 {
-    HandlerOverride linkBody(OBJECT_LINK, PassesOverItsBody<OBJECT_LINK>);
-    HandlerOverride penSizeBody(PEN_SIZE, PassesOverItsBody<PEN_SIZE>);
+    HandlerOverride linkBody(RECORD_OBJECT_LINK, PassesOverItsBody<RECORD_OBJECT_LINK>);
+    HandlerOverride penSizeBody(RECORD_PEN_SIZE, PassesOverItsBody<RECORD_PEN_SIZE>);
     const std::string eof = "\nUnexpected EOF while reading data.\n";
     {
         GfxFileBuilder file;
         GfxRecordSpec liar;
-        liar.type = OBJECT_LINK;
+        liar.type = RECORD_OBJECT_LINK;
         liar.body = {1, 2, 3};
         liar.storedLength = 0x7FFFFFFF;
         file.records.add(liar);
@@ -167,14 +163,14 @@ TEST_F(RecordFraming, LengthsThatLieAndRecordsCutByTheEndEndAtTheEndOfData)
     }
     {
         GfxFileBuilder file;
-        file.records.rec(BUTTON, PEN_SIZE, 0, {1, 2, 3, 4}).raw({BUTTON, PEN_SIZE, 0x00});
+        file.records.rec(BUTTON, RECORD_PEN_SIZE, 0, {1, 2, 3, 4}).raw({BUTTON, RECORD_PEN_SIZE, 0x00});
         Walk walk = CorruptionWalk(file.build());
         EXPECT_EQ(walk.lines, (Lines{eof, eof, eof, eof, eof, "Expected Record Length of 4, got 2147483647.",
                                      "Warning:  All data not read in previous record, 2147483647 bytes left over."}));
     }
     {
         GfxFileBuilder file;
-        file.records.rec(BUTTON, PEN_SIZE, 0, {1, 2, 3, 4}).raw({BUTTON, PEN_SIZE, 0x00, 0x04, 0x01});
+        file.records.rec(BUTTON, RECORD_PEN_SIZE, 0, {1, 2, 3, 4}).raw({BUTTON, RECORD_PEN_SIZE, 0x00, 0x04, 0x01});
         Walk walk = CorruptionWalk(file.build());
         EXPECT_EQ(walk.lines, (Lines{eof, "Warning:  All data not read in previous record, 3 bytes left over."}));
     }
@@ -183,20 +179,20 @@ TEST_F(RecordFraming, LengthsThatLieAndRecordsCutByTheEndEndAtTheEndOfData)
 GfxRecordStream NestedImages(int depth)
 {
     GfxRecordStream inner;
-    inner.rec(BUTTON, PEN_SIZE, 0, {1, 0, 2, 0});
+    inner.rec(BUTTON, RECORD_PEN_SIZE, 0, {1, 0, 2, 0});
     for (int level = 0; level < depth; ++level)
-        inner = GfxRecordStream().rec(BUTTON, OBJECT_IMAGE, 0, inner.bytes());
+        inner = GfxRecordStream().rec(BUTTON, RECORD_OBJECT_IMAGE, 0, inner.bytes());
     return inner;
 }
 
 TEST_F(RecordFraming, ImagesNestedBeyondTheLimitAreShownAsData)
 {
-    HandlerOverride nested(OBJECT_IMAGE, HoldsNestedRecords);
-    HandlerOverride wholeBody(PEN_SIZE, PassesOverItsBody<PEN_SIZE>);
+    HandlerOverride nested(RECORD_OBJECT_IMAGE, HoldsNestedRecords);
+    HandlerOverride wholeBody(RECORD_PEN_SIZE, PassesOverItsBody<RECORD_PEN_SIZE>);
     for (int depth : {GFX_NESTING_LIMIT, 40, 1000}) {
         GfxFileBuilder file;
         file.records = NestedImages(depth);
-        file.records.rec(BUTTON, PEN_SIZE, 0, {1, 0, 2, 0, 3, 0});
+        file.records.rec(BUTTON, RECORD_PEN_SIZE, 0, {1, 0, 2, 0, 3, 0});
         Walk walk = CorruptionWalk(file.build());
         if (depth == GFX_NESTING_LIMIT) {
             EXPECT_EQ(walk.lines, Lines{"Expected Record Length of 4, got 6."});

@@ -3,7 +3,10 @@
 // three entries as the pages call them, and the bodies these tests feed them.
 #include "gfx_fixture.h"
 
+#include "inspector/graphics/file_header.h"
 #include "inspector/graphics/graphics_decoder.h"
+#include "inspector/graphics/record_codes.h"
+#include "inspector/graphics/slide_show.h"
 
 #include "tests/support/line_capture.h"
 
@@ -65,6 +68,31 @@ inline Lines CorruptionRun(const GfxFileBuilder& file)
     return CorruptionRun(file.build());
 }
 
+struct SlideShowWalk
+{
+    WORD header;  // what ReadFileHeader gave
+    Lines lines;
+};
+
+// The slide-show walker called directly, as the entries would for a slide
+// show, after a quiet read of the file header.
+inline SlideShowWalk WalkSlideShowRun(const Bytes& bytes, BOOL single, BOOL verbose)
+{
+    OpenGfx gfx(bytes);
+    LineCapture list;
+    ResetGfxDecoder();
+    g_pGfxDoc = gfx.doc();
+    g_gfxVerbose = FALSE;
+    BYTE product = 0;
+    BYTE fileType = 0;
+    WORD header = ReadFileHeader(0, &product, &fileType);
+    g_hGfxList = list.handle();
+    g_gfxVerbose = verbose;
+    g_gfxHexDumps = 1;
+    DumpSlideShow(FILTER_ALL.mask1, FILTER_ALL.mask2, single, DUMP_FORMATTED);
+    return {header, list.lines()};
+}
+
 inline GfxFileBuilder OneRecord(BYTE type, const Bytes& body)
 {
     GfxFileBuilder file;
@@ -93,21 +121,26 @@ inline Bytes Text(const std::string& chars)
     return ByteWriter().text(chars).bytes;
 }
 
+// Coordinates as a file of the given precision stores them: words, or
+// double words when the precision is not 0.
+inline Bytes Coords(BYTE precision, const std::vector<uint32_t>& values)
+{
+    ByteWriter w;
+    for (uint32_t value : values) {
+        if (precision != 0)
+            w.u32(value);
+        else
+            w.u16(value);
+    }
+    return w.bytes;
+}
+
 // A Start record's body: 300 DPI both ways, the viewport and the image
 // extents {left, bottom, right, top}, next object ID 7.
 inline Bytes StartBody(BYTE precision, const std::vector<uint32_t>& viewport, const std::vector<uint32_t>& extents)
 {
     ByteWriter w;
-    w.u16(300).u16(300).u8(precision);
-    for (const std::vector<uint32_t>* rect : {&viewport, &extents}) {
-        for (uint32_t value : *rect) {
-            if (precision != 0)
-                w.u32(value);
-            else
-                w.u16(value);
-        }
-    }
-    w.u16(7);
+    w.u16(300).u16(300).u8(precision).raw(Coords(precision, viewport)).raw(Coords(precision, extents)).u16(7);
     return w.bytes;
 }
 
@@ -121,7 +154,7 @@ inline Bytes StartBody(BYTE precision, const std::vector<uint32_t>& extents)
 inline GfxFileBuilder FileAfterStart(BYTE precision, const std::vector<uint32_t>& extents)
 {
     GfxFileBuilder file;
-    file.records.rec(BUTTON, 0x01, 0, StartBody(precision, extents));
+    file.records.rec(BUTTON, RECORD_START, 0, StartBody(precision, extents));
     return file;
 }
 

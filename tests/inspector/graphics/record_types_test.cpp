@@ -1,6 +1,7 @@
 #include "gfx_fixture.h"
 
 #include "inspector/graphics/graphics_decoder.h"
+#include "inspector/graphics/record_codes.h"
 #include "inspector/graphics/record_types.h"
 
 #include "tests/support/line_capture.h"
@@ -61,11 +62,11 @@ TEST_F(RecordTypes, EachRowCarriesTheFilterBitOfItsType)
 
 TEST_F(RecordTypes, FixedLengthTypesExpectTheirLength)
 {
-    EXPECT_EQ(ExpectedRecordLength(0x02), 0);
-    EXPECT_EQ(ExpectedRecordLength(0x2B), 4);
-    EXPECT_EQ(ExpectedRecordLength(0x2E), 1);
-    EXPECT_EQ(ExpectedRecordLength(0x39), 5);
-    EXPECT_EQ(ExpectedRecordLength(0x3F), ANY_RECORD_LENGTH);
+    EXPECT_EQ(ExpectedRecordLength(RECORD_END), 0);
+    EXPECT_EQ(ExpectedRecordLength(RECORD_PEN_SIZE), 4);
+    EXPECT_EQ(ExpectedRecordLength(RECORD_LINE_JOIN), 1);
+    EXPECT_EQ(ExpectedRecordLength(RECORD_IMAGE_STATE), 5);
+    EXPECT_EQ(ExpectedRecordLength(RECORD_PEN_TEXTURE), ANY_RECORD_LENGTH);
 }
 
 Lines HeaderMode(const GfxRecordSpec& record)
@@ -82,7 +83,7 @@ Lines HeaderMode(const GfxRecordSpec& record)
 TEST_F(RecordTypes, TheHeaderModeShowsTheRawHeaderAndTheBodyAsHex)
 {
     GfxRecordSpec penSize;
-    penSize.type = 0x2B;
+    penSize.type = RECORD_PEN_SIZE;
     penSize.body = {1, 0, 2, 0};
     EXPECT_EQ(HeaderMode(penSize),
               (Lines{"Header Information:", "  File offset  = 0x0000001A", "  Class        = 0x02 (Button)",
@@ -92,7 +93,7 @@ TEST_F(RecordTypes, TheHeaderModeShowsTheRawHeaderAndTheBodyAsHex)
 
     GfxRecordSpec texture;
     texture.recordClass = 5;
-    texture.type = 0x3C;
+    texture.type = RECORD_TEXTURE_DEFINITION;
     texture.associated = 0x1234;
     texture.body = Bytes(0x100, 0x41);
     Lines lines = HeaderMode(texture);

@@ -15,7 +15,6 @@ constexpr int MASTER = 2;
 constexpr int VIDEO = 4;
 constexpr int GOTO = 10;
 constexpr int LXG = 11;
-constexpr BYTE PEN_SIZE = 0x2B;
 
 struct DataEntry
 {
@@ -99,22 +98,12 @@ Bytes SlideShowFile(const std::map<int, SectionSpec>& sections)
     return file.build();
 }
 
-// The walker called directly, as the entries would for a slide show.
+// The walk of a file whose header reads as a slide show's.
 Lines WalkSlideShow(const Bytes& bytes, BOOL single, BOOL verbose = TRUE)
 {
-    OpenGfx gfx(bytes);
-    LineCapture list;
-    ResetGfxDecoder();
-    g_pGfxDoc = gfx.doc();
-    g_gfxVerbose = FALSE;
-    BYTE product = 0;
-    BYTE fileType = 0;
-    EXPECT_EQ(ReadFileHeader(0, &product, &fileType), 1);
-    g_hGfxList = list.handle();
-    g_gfxVerbose = verbose;
-    g_gfxHexDumps = 1;
-    DumpSlideShow(FILTER_ALL.mask1, FILTER_ALL.mask2, single, DUMP_FORMATTED);
-    return list.lines();
+    SlideShowWalk walk = WalkSlideShowRun(bytes, single, verbose);
+    EXPECT_EQ(walk.header, 1);
+    return walk.lines;
 }
 
 // The lines from the title of section index to the next section's blank line.
@@ -260,10 +249,10 @@ TEST_F(SlideShow, MasterNamesAreOneCharacterALine)
 TEST_F(SlideShow, GraphicsEntriesAreDecodedAtTheirOwnOffset)
 {
     GfxFileBuilder ending;
-    ending.records.rec(BUTTON, PEN_SIZE, 0, {3, 0, 4, 0}).rec(BUTTON, 0x02, 0, {});
+    ending.records.rec(BUTTON, RECORD_PEN_SIZE, 0, {3, 0, 4, 0}).rec(BUTTON, RECORD_END, 0, {});
     GfxFileBuilder overrunning;
     GfxRecordSpec longer;
-    longer.type = PEN_SIZE;
+    longer.type = RECORD_PEN_SIZE;
     longer.body = {5, 0, 6, 0};
     longer.storedLength = 40;
     overrunning.records.add(longer);

@@ -6,12 +6,6 @@ namespace {
 using namespace record_runs;
 using TextPolygonRecords = GfxTest;
 
-constexpr BYTE CHART_DATA = 0x11;
-constexpr BYTE COMPOUND_POLYGON = 0x1A;
-constexpr BYTE TEXT_LINE = 0x1C;
-constexpr BYTE TEXT_BLOCK = 0x1D;
-constexpr BYTE TEXT_PATH = 0x1E;
-
 // Text flags, reference point, alignments and baseline angle after a header.
 Bytes TextLineBody(const Bytes& header, WORD flags, BYTE vertical)
 {
@@ -54,7 +48,7 @@ TEST_F(TextPolygonRecords, ATextLineShowsItsReferencePointThroughTheTransform)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        GfxFileBuilder file = SingleFileWith(TEXT_LINE, c.body);
+        GfxFileBuilder file = SingleFileWith(RECORD_TEXT_LINE, c.body);
         EXPECT_EQ(DetailRun(file, 1).lines, c.lines);
         EXPECT_EQ(CorruptionRun(file), Lines{});
     }
@@ -62,7 +56,7 @@ TEST_F(TextPolygonRecords, ATextLineShowsItsReferencePointThroughTheTransform)
 
 TEST_F(TextPolygonRecords, ATextPathReadsItsJustificationOnlyWhenTheRecordHoldsOne)
 {
-    GfxFileBuilder flagsOnly = SingleFileWith(TEXT_PATH, ByteWriter().u16(0).u16(0x8018).bytes);
+    GfxFileBuilder flagsOnly = SingleFileWith(RECORD_TEXT_PATH, ByteWriter().u16(0).u16(0x8018).bytes);
     EXPECT_EQ(DetailRun(flagsOnly, 1).lines,
               (Lines{"Text Path: ", "Record Length = 4h (4) ", "  Characterization Flag =    0h ",
                      "  Text Flags = 8018h (32792) ", "    Display path ", "    Horizontal Justification = ",
@@ -71,7 +65,7 @@ TEST_F(TextPolygonRecords, ATextPathReadsItsJustificationOnlyWhenTheRecordHoldsO
     // Rotation and translation make a 34-byte header; the record ends after the flags.
     ByteWriter header;
     header.u16(0x0012).fill(20).u16(0).u32(0).u16(0).u32(0);
-    GfxFileBuilder longHeader = SingleFileWith(TEXT_PATH, header.u16(0x0105).bytes);
+    GfxFileBuilder longHeader = SingleFileWith(RECORD_TEXT_PATH, header.u16(0x0105).bytes);
     EXPECT_EQ(CorruptionRun(longHeader), Lines{});
     Lines tail = DetailRun(longHeader, 1).lines;
     const Lines expectedTail = {"  Vertical Alignment    5h (    5) is out of range.", "  Text Flags = 105h (261) ",
@@ -95,7 +89,7 @@ TEST_F(TextPolygonRecords, PathJustificationIsAPercentageOf65535)
         {32768, "  Path Justification = 32768 (50%) "},
     };
     for (const Case& c : cases) {
-        GfxFileBuilder file = SingleFileWith(TEXT_PATH, ByteWriter().u16(0).u16(0).u16(c.justification).bytes);
+        GfxFileBuilder file = SingleFileWith(RECORD_TEXT_PATH, ByteWriter().u16(0).u16(0).u16(c.justification).bytes);
         Lines lines = DetailRun(file, 1).lines;
         ASSERT_FALSE(lines.empty());
         EXPECT_EQ(lines.back(), c.line);
@@ -111,7 +105,7 @@ TEST_F(TextPolygonRecords, ChartDataNamesItsVersionAndDumpsTheRest)
     };
     const Case cases[] = {{1, "Version 1 "}, {2, "Version 2 "}, {3, "Version 3 "}, {0, "Unknown "}, {7, "Unknown "}};
     for (const Case& c : cases) {
-        GfxFileBuilder file = SingleFileWith(CHART_DATA, {c.id, 0x41, 0x42, 0x43});
+        GfxFileBuilder file = SingleFileWith(RECORD_CHART_DATA, {c.id, 0x41, 0x42, 0x43});
         EXPECT_EQ(DetailRun(file, 1).lines,
                   (Lines{"Chart Data: ", "Record Length = 4h (4) ", "  Chart Data ID = ", c.version,
                          "0000- 41 42 43 00 00 00 00 00  00 00 00 00 00 00 00 00   ABC..... ........"}));
@@ -120,7 +114,7 @@ TEST_F(TextPolygonRecords, ChartDataNamesItsVersionAndDumpsTheRest)
 
 TEST_F(TextPolygonRecords, ACompoundPolygonIsItsHeaderAlone)
 {
-    GfxFileBuilder file = SingleFileWith(COMPOUND_POLYGON, {0x00, 0x20});
+    GfxFileBuilder file = SingleFileWith(RECORD_COMPOUND_POLYGON, {0x00, 0x20});
     EXPECT_EQ(DetailRun(file, 1).lines, (Lines{"Compound Polygon: ", "Record Length = 2h (2) ",
                                                "Characterization Flag = 2000h ", "  Entity is to be Filled "}));
     EXPECT_EQ(ListRun(file).lines, (Lines{"Start LXG Data: ", "Compound Polygon: "}));
@@ -163,15 +157,8 @@ TEST_F(TextPolygonRecords, TextBlockAreasAreReadAndCheckedInTheFilesPrecision)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GfxFileBuilder file = FileAfterStart(c.precision, c.extents);
-        ByteWriter body;
-        body.u16(0);
-        for (uint32_t value : c.area) {
-            if (c.precision)
-                body.u32(value);
-            else
-                body.u16(value);
-        }
-        file.records.rec(BUTTON, TEXT_BLOCK, 0, body.bytes).rec(BUTTON, 0x02, 0, {});
+        Bytes body = Concat({Words({0}), Coords(c.precision, c.area)});
+        file.records.rec(BUTTON, RECORD_TEXT_BLOCK, 0, body).rec(BUTTON, RECORD_END, 0, {});
         RunLines details = DetailRun(file, 1);
         EXPECT_EQ(details.lines, c.lines);
         ItemData plain(c.lines.size(), 0);
