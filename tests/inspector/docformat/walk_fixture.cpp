@@ -86,8 +86,8 @@ Bytes EveryClass()
 Bytes EveryClassDocument()
 {
     DocumentBuilder builder;
-    builder.addPacket(PacketOfType(0x25));
-    builder.addPacket(PacketOfType(0x55));
+    builder.addPacket(Packet(0x25));
+    builder.addPacket(Packet(0x55));
     builder.documentArea = EveryClass();
     return builder.build();
 }

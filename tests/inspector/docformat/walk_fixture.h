@@ -61,14 +61,6 @@ Bytes Area(const char (&text)[N])
     return Bytes(text, text + N - 1);
 }
 
-// A packet of that type with no data.
-inline PacketSpec PacketOfType(BYTE type)
-{
-    PacketSpec packet;
-    packet.type = type;
-    return packet;
-}
-
 // A variable-length function framed as the walker expects: group,
 // subfunction, size, the fields, then the size and group again.
 Bytes Function(BYTE group, BYTE subfunction, const Bytes& fields);

@@ -10,16 +10,6 @@ constexpr BYTE END = 0x02;
 constexpr BYTE PEN_SIZE = 0x2B;
 constexpr BYTE PEN_TEXTURE = 0x3F;
 
-PacketSpec Packet(BYTE type, WORD use, BYTE flags = 0, Bytes data = {'d', 'a', 't', 'a'})
-{
-    PacketSpec packet;
-    packet.type = type;
-    packet.useCount = use;
-    packet.flags = flags;
-    packet.data = data;
-    return packet;
-}
-
 Bytes Text(const char* text)
 {
     return Bytes(text, text + std::char_traits<char>::length(text));
@@ -73,8 +63,8 @@ Bytes ReferringFunction(std::initializer_list<unsigned> ids)
 Bytes SoundDocument()
 {
     DocumentBuilder builder;
-    builder.addPacket(Packet(0x01, 2));
-    builder.addPacket(Packet(0x55, 1));
+    builder.addPacket(CountedPacket(0x01, 2));
+    builder.addPacket(CountedPacket(0x55, 1));
     builder.documentArea = Join({Text("Text "), ReferringFunction({1, 2}), Text(" more "), ReferringFunction({1})});
     return builder.build();
 }
@@ -82,8 +72,8 @@ Bytes SoundDocument()
 Bytes MiscountedDocument()
 {
     DocumentBuilder builder;
-    builder.addPacket(Packet(0x01, 1));
-    builder.addPacket(Packet(0x55, 3));
+    builder.addPacket(CountedPacket(0x01, 1));
+    builder.addPacket(CountedPacket(0x55, 3));
     builder.documentArea = Join({Text("Text "), ReferringFunction({1}), Text(" end")});
     return builder.build();
 }
@@ -91,10 +81,10 @@ Bytes MiscountedDocument()
 Bytes LinkedDocument()
 {
     DocumentBuilder builder;
-    builder.addPacket(Packet(0x07, 1, PKT_HAS_CHILD | PKT_MIN_USE, {0x02, 0x00, 0x02, 0x00, 0x03, 0x00}));
-    builder.addPacket(Packet(0x16, 1));
-    builder.addPacket(Packet(0x16, 3));
-    builder.addPacket(Packet(0x55, 1));
+    builder.addPacket(CountedPacket(0x07, 1, 0, PKT_HAS_CHILD | PKT_MIN_USE, {0x02, 0x00, 0x02, 0x00, 0x03, 0x00}));
+    builder.addPacket(CountedPacket(0x16, 1));
+    builder.addPacket(CountedPacket(0x16, 3));
+    builder.addPacket(CountedPacket(0x55, 1));
     builder.documentArea = Join({Text("Text "), ReferringFunction({4}), Text(" end")});
     return builder.build();
 }
