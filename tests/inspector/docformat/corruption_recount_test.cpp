@@ -13,18 +13,6 @@
 namespace {
 using Lines = std::vector<std::string>;
 
-// A function of the document area that refers to the given packets.
-Bytes Referring(std::initializer_list<unsigned> ids)
-{
-    Bytes fields = {0x80, static_cast<BYTE>(ids.size())};
-    for (unsigned id : ids) {
-        fields.push_back(static_cast<BYTE>(id));
-        fields.push_back(static_cast<BYTE>(id >> 8));
-    }
-    fields.insert(fields.end(), {0x00, 0x00});
-    return Function(0xD4, 0x1A, fields);
-}
-
 const Bytes INVALID_TEXT_START = Area("\xF1\x00\x01\x00\xF1");
 const Bytes INVALID_TEXT_END = Area("\xF1\x01\x01\x00\xF1");
 
@@ -61,7 +49,7 @@ TEST_F(CorruptionRecount, ASoundDocumentIsOk)
     DocumentBuilder builder;
     builder.addPacket(CountedPacket(0x01, 2));
     builder.addPacket(CountedPacket(0x55, 1));
-    builder.documentArea = Area("Text ") + Referring({1, 2}) + Area(" more ") + Referring({1});
+    builder.documentArea = Area("Text ") + ReferringFunction({1, 2}) + Area(" more ") + ReferringFunction({1});
     EXPECT_EQ(Check(builder).lines, Lines{"Document is OK"});
 }
 
@@ -70,7 +58,7 @@ TEST_F(CorruptionRecount, StoredCountsThatDifferFromTheRecountAreLinksToThePacke
     DocumentBuilder builder;
     builder.addPacket(CountedPacket(0x01, 1));
     builder.addPacket(CountedPacket(0x55, 3, 1));
-    builder.documentArea = Referring({1}) + INVALID_TEXT_START + Referring({1}) + INVALID_TEXT_END;
+    builder.documentArea = ReferringFunction({1}) + INVALID_TEXT_START + ReferringFunction({1}) + INVALID_TEXT_END;
     Result result = Check(builder);
     EXPECT_EQ(result.lines, (Lines{
         "Prefix ID#0001 Use Packet=1, Calc=1 Hidden Packet=0, Calc=1. Type (Document Height)",
@@ -83,7 +71,7 @@ TEST_F(CorruptionRecount, PacketsUsedAtMostOnceAreCheckedOnTheirStoredCount)
 {
     DocumentBuilder builder;
     builder.addPacket(CountedPacket(0x01, 2, 0, PKT_MAX1));
-    builder.documentArea = Referring({1, 1});
+    builder.documentArea = ReferringFunction({1, 1});
     EXPECT_EQ(Check(builder).lines, (Lines{
         "MAX1 error. Prefix ID#0001  Use=2, Calc=2  Hidden=0, Calc=0. Type (Document Height)",
         "Document CORRUPT"}));
