@@ -35,11 +35,8 @@ enum : DWORD
 DocumentBuilder LetterDocument()
 {
     DocumentBuilder builder;
-    PacketSpec font;
-    font.type = 0x25;
-    builder.addPacket(font);
-    font.type = 0x55;
-    builder.addPacket(font);
+    builder.addPacket(Packet(0x25));
+    builder.addPacket(Packet(0x55));
     builder.documentArea = Area("Ab") + Bytes{0x20} + Bytes{0xF1, 0x00, 0x01, 0x00, 0xF1} + Area("gone") +
                            Bytes{0xF1, 0x01, 0x01, 0x00, 0xF1} +
                            Function(0xD4, 0x1A, {0x80, 0x02, 0x01, 0x00, 0x02, 0x00, 0x02, 0x00, 0x11, 0x22}) +
