@@ -6,7 +6,7 @@
 #include "inspector/shell/inspector_window.h"
 #include "inspector/shell/pagiro_app.h"
 
-#include "tests/support/doc_builder.h"
+#include "bench/synthetic_document.h"
 #include "tests/support/temp_file.h"
 
 #include <shlwapi.h>
@@ -20,60 +20,8 @@
 #include <vector>
 
 namespace {
-constexpr unsigned PACKETS = 40;
 constexpr int RUNS = 3;
 const char kProfileKey[] = "Software\\QDV\\PAGIRO bench";
-
-unsigned g_seed = 12345;
-unsigned Random(unsigned below)
-{
-    g_seed = g_seed * 1103515245u + 12345u;
-    return (g_seed >> 8) % below;
-}
-
-void Function(ByteWriter& area, BYTE group, BYTE subfunction, const Bytes& fields)
-{
-    unsigned size = 4 + static_cast<unsigned>(fields.size()) + 3;
-    area.u8(group).u8(subfunction).u16(size).raw(fields).u16(size).u8(group);
-}
-
-// Words and the spaces between them, soft line ends, font changes that refer
-// to packets, other character functions, end-of-line functions, fixed-length
-// codes that list nothing, and now and then a word of invalid text: exactly
-// that many lines.
-Bytes SyntheticArea(size_t lines)
-{
-    ByteWriter area;
-    size_t listed = 0;
-    while (listed < lines) {
-        unsigned roll = lines - listed < 4 ? 75 : Random(100);
-        if (roll < 70) {
-            for (unsigned letters = 2 + Random(9); letters > 0; --letters)
-                area.u8('a' + Random(26));
-            area.u8(0x20);
-            listed += 2;
-        } else if (roll < 80) {
-            area.u8(0xCF);
-            listed += 1;
-        } else if (roll < 88) {
-            BYTE id = static_cast<BYTE>(1 + Random(PACKETS));
-            Function(area, 0xD4, 0x1A, {0x80, 0x01, id, 0x00, 0x04, 0x00, 1, 2, 3, 4});
-            listed += 1;
-        } else if (roll < 93) {
-            Function(area, 0xD4, static_cast<BYTE>(Random(0x47)), {0x00, 0x02, 0x00, 0x10, 0x00, 0x00, 0x00});
-            listed += 1;
-        } else if (roll < 96) {
-            Function(area, 0xD0, 0x04, {0x00, 0x07, 0x00, 0x01, 0x00, 0x55, 0x80, 1, 2, 3, 4, 0x8D});
-            listed += 1;
-        } else if (roll < 98) {
-            area.raw({0xF2, 0x01, 0xF2});
-        } else {
-            area.raw({0xF1, 0x00, 0x07, 0x00, 0xF1}).text("gone ").raw({0xF1, 0x01, 0x07, 0x00, 0xF1});
-            listed += 4;
-        }
-    }
-    return area.bytes;
-}
 
 void PumpMessages()
 {
@@ -105,13 +53,11 @@ int main(int argc, char** argv)
     app.SetRegistryKey("QDV");
     InitInspectorControls();
 
-    DocumentBuilder builder;
-    for (unsigned id = 1; id <= PACKETS; ++id) {
-        PacketSpec packet;
-        packet.type = 0x25;
-        builder.addPacket(packet);
-    }
-    builder.documentArea = SyntheticArea(codes);
+    // Exactly that many lines.
+    ByteWriter area;
+    for (size_t listed = 0; listed < codes;)
+        listed += codes - listed < 4 ? AppendSoftLineEnd(area) : AppendRandomCode(area);
+    DocumentBuilder builder = SyntheticDocument(area.bytes);
     TempFile temp;
     temp.write(builder.build());
 

@@ -8,7 +8,7 @@
 #include "inspector/docformat/document_walker.h"
 #include "inspector/seam/host_devices.h"
 
-#include "tests/support/doc_builder.h"
+#include "bench/synthetic_document.h"
 #include "tests/support/temp_file.h"
 
 #include <algorithm>
@@ -20,7 +20,6 @@
 #include <string>
 
 namespace {
-constexpr unsigned PACKETS = 40;
 constexpr int RUNS = 3;
 
 unsigned long long BytesReadSoFar()
@@ -32,49 +31,6 @@ unsigned long long BytesReadSoFar()
         if (key == "rchar:")
             return value;
     return 0;
-}
-
-unsigned g_seed = 12345;
-unsigned Random(unsigned below)
-{
-    g_seed = g_seed * 1103515245u + 12345u;
-    return (g_seed >> 8) % below;
-}
-
-void Function(ByteWriter& area, BYTE group, BYTE subfunction, const Bytes& fields)
-{
-    unsigned size = 4 + static_cast<unsigned>(fields.size()) + 3;
-    area.u8(group).u8(subfunction).u16(size).raw(fields).u16(size).u8(group);
-}
-
-// Words between spaces, soft line ends, font changes that refer to packets,
-// other character functions, hard returns with table data, fixed-length
-// codes, and now and then a word of invalid text.
-Bytes SyntheticArea(size_t wanted)
-{
-    ByteWriter area;
-    while (area.size() < wanted) {
-        unsigned roll = Random(100);
-        if (roll < 70) {
-            for (unsigned letters = 2 + Random(9); letters > 0; --letters)
-                area.u8('a' + Random(26));
-            area.u8(0x20);
-        } else if (roll < 80) {
-            area.u8(0xCF);
-        } else if (roll < 88) {
-            BYTE id = static_cast<BYTE>(1 + Random(PACKETS));
-            Function(area, 0xD4, 0x1A, {0x80, 0x01, id, 0x00, 0x04, 0x00, 1, 2, 3, 4});
-        } else if (roll < 93) {
-            Function(area, 0xD4, static_cast<BYTE>(Random(0x47)), {0x00, 0x02, 0x00, 0x10, 0x00, 0x00, 0x00});
-        } else if (roll < 96) {
-            Function(area, 0xD0, 0x04, {0x00, 0x07, 0x00, 0x01, 0x00, 0x55, 0x80, 1, 2, 3, 4, 0x8D});
-        } else if (roll < 98) {
-            area.raw({0xF2, 0x01, 0xF2});
-        } else {
-            area.raw({0xF1, 0x00, 0x07, 0x00, 0xF1}).text("gone ").raw({0xF1, 0x01, 0x07, 0x00, 0xF1});
-        }
-    }
-    return area.bytes;
 }
 
 // The best of RUNS timings of the walk, and the bytes its last run read.
@@ -97,13 +53,10 @@ void Time(const char* walk, double megabytes, const std::function<size_t()>& run
 int main(int argc, char** argv)
 {
     size_t megabytes = argc > 1 ? std::strtoul(argv[1], nullptr, 10) : 24;
-    DocumentBuilder builder;
-    for (unsigned id = 1; id <= PACKETS; ++id) {
-        PacketSpec packet;
-        packet.type = 0x25;
-        builder.addPacket(packet);
-    }
-    builder.documentArea = SyntheticArea(megabytes * 1024 * 1024);
+    ByteWriter area;
+    while (area.size() < megabytes * 1024 * 1024)
+        AppendRandomCode(area);
+    DocumentBuilder builder = SyntheticDocument(area.bytes);
     Bytes file = builder.build();
     TempFile temp;
     temp.write(file);

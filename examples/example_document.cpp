@@ -69,17 +69,6 @@ Bytes Slot(const std::string& text, size_t slotBytes)
     return slot.bytes;
 }
 
-// How many packets refer to a packet: the index's use count.
-PacketSpec Packet(BYTE type, WORD uses, const Bytes& data, BYTE flags = 0)
-{
-    PacketSpec packet;
-    packet.type = type;
-    packet.flags = flags;
-    packet.useCount = uses;
-    packet.data = data;
-    return packet;
-}
-
 // Metrics, classification and the typeface name (its length in characters).
 Bytes DesiredFont(WORD averageWidth, BYTE weight, const std::string& typeface)
 {
@@ -172,41 +161,44 @@ Bytes ExampleDocument()
     DocumentBuilder builder;
     builder.header = StandardHeader(FILETYPE_DOCUMENT);
 
-    // Ids follow the order of adding, from 1. The use counts are the
-    // references of the document area's codes.
+    // Ids follow the order of adding, from 1. The use counts, the last
+    // argument where they are not 0, are the references of the document
+    // area's codes.
     WORD fontNames = static_cast<WORD>(builder.addPacket(Packet(
-        FONT_NAME_LIST, 1, ByteWriter().raw(Wide("Times New Roman")).raw(Wide("Arial")).raw(Wide("Courier New")).bytes)));
-    WORD bodyFont = static_cast<WORD>(builder.addPacket(Packet(DESIRED_FONT, 2, DesiredFont(0x0258, 4, "Times New Roman"))));
-    WORD headingFont = static_cast<WORD>(builder.addPacket(Packet(DESIRED_FONT, 2, DesiredFont(0x0384, 7, "Arial"))));
+        FONT_NAME_LIST, ByteWriter().raw(Wide("Times New Roman")).raw(Wide("Arial")).raw(Wide("Courier New")).bytes,
+        0, 1)));
+    WORD bodyFont =
+        static_cast<WORD>(builder.addPacket(Packet(DESIRED_FONT, DesiredFont(0x0258, 4, "Times New Roman"), 0, 2)));
+    WORD headingFont = static_cast<WORD>(builder.addPacket(Packet(DESIRED_FONT, DesiredFont(0x0384, 7, "Arial"), 0, 2)));
     WORD headingStyle = static_cast<WORD>(builder.addPacket(
-        Packet(STYLE_DATA, 1,
+        Packet(STYLE_DATA,
                ParagraphStyle(headingFont, 0x5A3C, "Heading 1", "Title of the letter",
                               Function(PARAGRAPH_GROUP, 0x04, {}, ByteWriter().u16(0).bytes)),
-               PKT_HAS_CHILD | PKT_MAP_TEXT)));
-    builder.addPacket(Packet(INITIAL_FONT, 0, ByteWriter().u16(1).u16(bodyFont).u16(12 * 3600).bytes, PKT_HAS_CHILD));
-    builder.addPacket(Packet(EXTENDED_SUMMARY, 0,
+               PKT_HAS_CHILD | PKT_MAP_TEXT, 1)));
+    builder.addPacket(Packet(INITIAL_FONT, ByteWriter().u16(1).u16(bodyFont).u16(12 * 3600).bytes, PKT_HAS_CHILD));
+    builder.addPacket(Packet(EXTENDED_SUMMARY,
                              ByteWriter()
                                  .raw(SummaryGroup(5, SINGLE_LINE, Wide("A. Writer")))
                                  .raw(SummaryGroup(46, SINGLE_LINE, Wide("Quarterly letter")))
                                  .raw(SummaryGroup(14, DATE_READ_ONLY, SummaryDate(1998, 3, 14, 9, 5)))
                                  .bytes));
-    WORD fileName = static_cast<WORD>(builder.addPacket(Packet(NATIVE_FILENAME, 0, Wide("C:\\DOCS\\EXAMPLE.LXD"))));
-    builder.addPacket(Packet(LONG_FILENAME, 0,
+    WORD fileName = static_cast<WORD>(builder.addPacket(Packet(NATIVE_FILENAME, Wide("C:\\DOCS\\EXAMPLE.LXD"))));
+    builder.addPacket(Packet(LONG_FILENAME,
                              ByteWriter()
                                  .u16(1).u16(fileName).u16(NATIVE_FILENAME).u32(0)
                                  .wide("EXAMPLE.LXD").wide("Quarterly letter to our readers.lxd")
                                  .bytes));
-    builder.addPacket(Packet(GENERAL_TEXT, 0, TextBlocks({"Quarterly letter", "Sales and Marketing"}), PKT_MAP_TEXT));
+    builder.addPacket(Packet(GENERAL_TEXT, TextBlocks({"Quarterly letter", "Sales and Marketing"}), PKT_MAP_TEXT));
     const BYTE PAIRED = 0x10;
-    builder.addPacket(Packet(BOOKMARK, 0, ByteWriter().u16(0).u8(PAIRED).u8(0).wide("Greeting").bytes));
-    builder.addPacket(Packet(COUNTERS, 0,
+    builder.addPacket(Packet(BOOKMARK, ByteWriter().u16(0).u8(PAIRED).u8(0).wide("Greeting").bytes));
+    builder.addPacket(Packet(COUNTERS,
                              ByteWriter()
                                  .raw(Slot("Outline", 32))
                                  .u8(3).u8(1).u8(2).u8(3).u8(3).u8(3).fill(4)
                                  .raw(Slot("Chapter", 32)).raw(Slot("Section", 32)).raw(Slot("Paragraph", 32))
                                  .raw(Slot("", 32)).raw(Slot("", 32))
                                  .bytes));
-    builder.addPacket(Packet(BOX_STYLE, 0, FigureBoxStyle()));
+    builder.addPacket(Packet(BOX_STYLE, FigureBoxStyle()));
 
     ByteWriter area;
     area.raw(Function(PAGE_GROUP, 0x01, {}, ByteWriter().u16(1440).u16(1440).bytes));

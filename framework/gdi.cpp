@@ -1,5 +1,7 @@
 #include "gdi.h"
 
+#include "owned_handle.h"
+
 BOOL CFont::CreateFontIndirect(const LOGFONTA* logFont)
 {
     DeleteObject();
@@ -17,24 +19,17 @@ BOOL CFont::Attach(HGDIOBJ font)
     if (font == nullptr)
         return FALSE;
     DeleteObject();
-    m_hObject = font;
-    return TRUE;
+    return AttachHandle(m_hObject, font);
 }
 
 HGDIOBJ CFont::Detach()
 {
-    HGDIOBJ font = m_hObject;
-    m_hObject = nullptr;
-    return font;
+    return DetachHandle(m_hObject);
 }
 
 BOOL CFont::DeleteObject()
 {
-    if (m_hObject == nullptr)
-        return FALSE;
-    BOOL deleted = ::DeleteObject(m_hObject);
-    m_hObject = nullptr;
-    return deleted;
+    return FreeHandle(m_hObject, ::DeleteObject);
 }
 
 CDC::~CDC()
@@ -44,26 +39,17 @@ CDC::~CDC()
 
 BOOL CDC::Attach(HDC dc)
 {
-    if (dc == nullptr)
-        return FALSE;
-    m_hDC = dc;
-    return TRUE;
+    return AttachHandle(m_hDC, dc);
 }
 
 HDC CDC::Detach()
 {
-    HDC dc = m_hDC;
-    m_hDC = nullptr;
-    return dc;
+    return DetachHandle(m_hDC);
 }
 
 BOOL CDC::DeleteDC()
 {
-    if (m_hDC == nullptr)
-        return FALSE;
-    BOOL deleted = ::DeleteDC(m_hDC);
-    m_hDC = nullptr;
-    return deleted;
+    return FreeHandle(m_hDC, ::DeleteDC);
 }
 
 SIZE CDC::GetTextExtent(LPCSTR text, int count) const

@@ -1,5 +1,6 @@
 #include "menu.h"
 
+#include "owned_handle.h"
 #include "wnd.h"
 
 BOOL CMenu::LoadMenu(UINT id)
@@ -9,26 +10,17 @@ BOOL CMenu::LoadMenu(UINT id)
 
 BOOL CMenu::Attach(HMENU menu)
 {
-    if (menu == nullptr)
-        return FALSE;
-    m_hMenu = menu;
-    return TRUE;
+    return AttachHandle(m_hMenu, menu);
 }
 
 HMENU CMenu::Detach()
 {
-    HMENU menu = m_hMenu;
-    m_hMenu = nullptr;
-    return menu;
+    return DetachHandle(m_hMenu);
 }
 
 BOOL CMenu::DestroyMenu()
 {
-    if (m_hMenu == nullptr)
-        return FALSE;
-    BOOL destroyed = ::DestroyMenu(m_hMenu);
-    m_hMenu = nullptr;
-    return destroyed;
+    return FreeHandle(m_hMenu, ::DestroyMenu);
 }
 
 void CCmdUI::Enable(BOOL on)

@@ -24,6 +24,12 @@ constexpr BYTE FILETYPE_DOCUMENT = 0x0A;
 constexpr BYTE FILETYPE_SET = 0x11;
 constexpr BYTE FILETYPE_GRAPHICS = 0x16;
 
+// Documents and document sets: the files the document decoder reads.
+inline bool IsDocumentType(BYTE fileType)
+{
+    return fileType == FILETYPE_DOCUMENT || fileType == FILETYPE_SET;
+}
+
 // The open file: a plain file or the main stream of a compound file.
 // A plain struct: the graphics read-ahead and the compound-file tree use its
 // fields directly.

@@ -16,9 +16,7 @@ LPCSTR RefusalOf(const PrefixHeader& header)
 {
     if (header.magic != PREFIX_MAGIC)
         return "NOT a LX Document, LXG OR Set file";
-    if (header.productType != APP_LX
-        || (header.fileType != FILETYPE_DOCUMENT && header.fileType != FILETYPE_GRAPHICS
-            && header.fileType != FILETYPE_SET))
+    if (header.productType != APP_LX || (!IsDocumentType(header.fileType) && header.fileType != FILETYPE_GRAPHICS))
         return "NOT a LX Document, LXG, OR Set file";
     if (header.majorVersion == 0)
         return "Not a LX6.0 or LX7.0 type document";

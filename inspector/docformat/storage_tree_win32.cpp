@@ -96,7 +96,7 @@ void ShowClassId(IStorage* root, HWND label)
 void ShowStorageInfo(DocFile* doc, HWND label, CTreeCtrl* tree, const PrefixHeader* header)
 {
     if (doc->pRoot == nullptr) {
-        if (header->fileType == FILETYPE_DOCUMENT || header->fileType == FILETYPE_SET)
+        if (IsDocumentType(header->fileType))
             SetWindowTextA(label, "File is a Lexaro 6.x format.");
         else if (header->fileType == FILETYPE_GRAPHICS)
             SetWindowTextA(label, "File is a LXG 2.x format.");

@@ -109,18 +109,13 @@ void CCodesPage::ListLines()
 {
     DocFile* doc = m_pSheet->m_pDoc;
     HWND list = m_lstCodes.m_hWnd;
-    switch (m_pSheet->m_header.fileType) {
-    case FILETYPE_DOCUMENT:
-    case FILETYPE_SET: {
+    BYTE fileType = m_pSheet->m_header.fileType;
+    if (IsDocumentType(fileType)) {
         FilterMasks masks = m_bFilterCodes ? m_pSheet->m_codeMasks : FILTER_ALL;
         ListCodes(doc, list, Mode(), masks.mask1, masks.mask2);
-        break;
-    }
-    case FILETYPE_GRAPHICS: {
+    } else if (fileType == FILETYPE_GRAPHICS) {
         FilterMasks masks = m_bFilterCodes ? m_pSheet->m_recordMasks : FILTER_ALL;
         ListRecords(doc, list, Mode(), masks.mask1, masks.mask2);
-        break;
-    }
     }
 }
 
@@ -130,15 +125,11 @@ void CCodesPage::DumpLine(DWORD itemData)
     if (doc == nullptr)
         return;
     HWND list = m_lstDetails.m_hWnd;
-    switch (m_pSheet->m_header.fileType) {
-    case FILETYPE_DOCUMENT:
-    case FILETYPE_SET:
+    BYTE fileType = m_pSheet->m_header.fileType;
+    if (IsDocumentType(fileType))
         ShowCodeDetails(doc, list, itemData, Mode());
-        break;
-    case FILETYPE_GRAPHICS:
+    else if (fileType == FILETYPE_GRAPHICS)
         ShowRecordDetails(doc, list, itemData, Mode());
-        break;
-    }
 }
 
 void CCodesPage::SelectOffset(DWORD offset)
@@ -148,10 +139,8 @@ void CCodesPage::SelectOffset(DWORD offset)
         m_lstCodes.SetCurSel(0);
         return;
     }
-    int line = 0;
-    while (line < count && (m_lstCodes.GetItemData(line) & LINE_TARGET_MASK) < offset)
-        ++line;
-    if (line == count)
+    int line = FirstLineAtOrAfter(offset);
+    if (line < 0)
         return;
     m_lstCodes.SetCurSel(line);
     RECT client;
@@ -159,6 +148,15 @@ void CCodesPage::SelectOffset(DWORD offset)
     int itemHeight = m_lstCodes.GetItemHeight(line);
     int visible = itemHeight > 0 ? (client.bottom - client.top) / itemHeight : 0;
     m_lstCodes.SetTopIndex(std::max(line - visible / 2, 0));
+}
+
+int CCodesPage::FirstLineAtOrAfter(DWORD offset) const
+{
+    int count = m_lstCodes.GetCount();
+    for (int line = 0; line < count; ++line)
+        if ((m_lstCodes.GetItemData(line) & LINE_TARGET_MASK) >= offset)
+            return line;
+    return -1;
 }
 
 void CCodesPage::SelectLine(int index)

@@ -19,6 +19,8 @@ public:
     void RefreshContents(int flags);
     // Selects that line of the codes list and shows its details.
     void SelectLine(int index);
+    // The first line of the codes list at or past a file offset; -1 when none is.
+    int FirstLineAtOrAfter(DWORD offset) const;
     void OnSelchangeCodes();
     void OnHexDisplay();
     void OnFilterCodes();

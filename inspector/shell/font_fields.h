@@ -4,3 +4,5 @@
 #include "framework/afx_string.h"
 
 CString FormatFontFields(const LOGFONTA& logFont);
+// Fields the text lacks are set to 0; the face name is left alone.
+void ParseFontFields(LPCSTR text, LOGFONTA* logFont);

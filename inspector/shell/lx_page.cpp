@@ -38,11 +38,6 @@ constexpr DWORD VIEW_INVALID_BIT = 0x80000000;
 // Room for the selected row numbers; the longest table has 63 rows.
 constexpr int MAX_SELECTED_ROWS = 100;
 
-bool IsDocumentType(BYTE fileType)
-{
-    return fileType == FILETYPE_DOCUMENT || fileType == FILETYPE_SET;
-}
-
 int RowCount(const FilterRow* table)
 {
     int count = 0;

@@ -1,10 +1,8 @@
 // The sheet's settings in the profile's "Settings" section.
+#include "font_fields.h"
 #include "tab_sheet.h"
 
 #include "framework/win_app.h"
-
-#include <cstdio>
-#include <cstring>
 
 namespace {
 const char kSection[] = "Settings";
@@ -24,25 +22,6 @@ void WriteMasks(LPCSTR first, LPCSTR second, const FilterMasks& masks)
     CWinApp* app = AfxGetApp();
     app->WriteProfileInt(kSection, first, static_cast<int>(masks.mask1));
     app->WriteProfileInt(kSection, second, static_cast<int>(masks.mask2));
-}
-
-// The stored "Font" text: thirteen numbers; fields the text lacks stay 0.
-void ParseFontFields(LPCSTR text, LOGFONTA* logFont)
-{
-    long fields[13] = {};
-    std::sscanf(text, "%ld,%ld,%ld,%ld,%ld,%ld,%ld,%ld,%ld,%ld,%ld,%ld,%ld", &fields[0], &fields[1], &fields[2],
-                &fields[3], &fields[4], &fields[5], &fields[6], &fields[7], &fields[8], &fields[9], &fields[10],
-                &fields[11], &fields[12]);
-    logFont->lfHeight = fields[0];
-    logFont->lfWidth = fields[1];
-    logFont->lfEscapement = fields[2];
-    logFont->lfOrientation = fields[3];
-    logFont->lfWeight = fields[4];
-    BYTE* bytes[] = {&logFont->lfItalic, &logFont->lfUnderline, &logFont->lfStrikeOut, &logFont->lfCharSet,
-                     &logFont->lfOutPrecision, &logFont->lfClipPrecision, &logFont->lfQuality,
-                     &logFont->lfPitchAndFamily};
-    for (int i = 0; i < 8; i++)
-        *bytes[i] = static_cast<BYTE>(fields[5 + i]);
 }
 }
 

@@ -5,20 +5,6 @@
 #include "framework/common_dialogs.h"
 #include "framework/win_app.h"
 
-#include <cstdio>
-
-CString FormatFontFields(const LOGFONTA& logFont)
-{
-    char text[200];
-    std::snprintf(text, sizeof text, "%ld,%ld,%ld,%ld,%ld,%ld,%ld,%ld,%ld,%ld,%ld,%ld,%ld", logFont.lfHeight,
-                  logFont.lfWidth, logFont.lfEscapement, logFont.lfOrientation, logFont.lfWeight,
-                  static_cast<long>(logFont.lfItalic), static_cast<long>(logFont.lfUnderline),
-                  static_cast<long>(logFont.lfStrikeOut), static_cast<long>(logFont.lfCharSet),
-                  static_cast<long>(logFont.lfOutPrecision), static_cast<long>(logFont.lfClipPrecision),
-                  static_cast<long>(logFont.lfQuality), static_cast<long>(logFont.lfPitchAndFamily));
-    return CString(text);
-}
-
 void CTabSheet::OnViewFont()
 {
     LOGFONTA current = {};

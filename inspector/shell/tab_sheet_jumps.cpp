@@ -8,15 +8,12 @@
 #include "inspector/graphics/graphics_decoder.h"
 
 namespace {
-// The first line of the codes list at or past a file offset. Records can
-// print several lines each, so a record's number is not its line.
-int FirstLineAtOrAfter(const CListBox& codes, DWORD offset)
+// The line of the codes list that shows the record at a file offset. Records
+// can print several lines each, so a record's number is not its line.
+int LineOfRecord(const CCodesPage& codes, DWORD offset)
 {
-    int count = codes.GetCount();
-    for (int line = 0; line < count; ++line)
-        if ((codes.GetItemData(line) & LINE_TARGET_MASK) >= offset)
-            return line;
-    return count > 0 ? count - 1 : -1;
+    int line = codes.FirstLineAtOrAfter(offset);
+    return line >= 0 ? line : codes.m_lstCodes.GetCount() - 1;
 }
 }
 
@@ -44,7 +41,7 @@ void CTabSheet::JumpTo(int fromPage, int fromIndex, DWORD itemData)
     int line = static_cast<int>(target);
     if (m_pDoc != nullptr && m_header.fileType == FILETYPE_GRAPHICS) {
         DWORD offset = FindGraphicsRecordOffset(m_pDoc, target);
-        line = offset == GFX_NO_RECORD ? -1 : FirstLineAtOrAfter(m_pCodesPage->m_lstCodes, offset);
+        line = offset == GFX_NO_RECORD ? -1 : LineOfRecord(*m_pCodesPage, offset);
     }
     if (line >= 0)
         m_pCodesPage->SelectLine(line);

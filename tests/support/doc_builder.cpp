@@ -1,6 +1,7 @@
 #include "doc_builder.h"
 
 #include <cstring>
+#include <utility>
 
 ByteWriter& ByteWriter::u8(unsigned value)
 {
@@ -60,6 +61,31 @@ Bytes HeaderBytes(const PrefixHeader& header)
 {
     Bytes bytes(sizeof header);
     std::memcpy(bytes.data(), &header, sizeof header);
+    return bytes;
+}
+
+PacketSpec Packet(BYTE type, Bytes data, BYTE flags, WORD useCount)
+{
+    PacketSpec packet;
+    packet.type = type;
+    packet.flags = flags;
+    packet.useCount = useCount;
+    packet.data = std::move(data);
+    return packet;
+}
+
+PacketSpec CountedPacket(BYTE type, WORD useCount, WORD hiddenCount, BYTE flags, Bytes data)
+{
+    PacketSpec packet = Packet(type, std::move(data), flags, useCount);
+    packet.hiddenCount = hiddenCount;
+    return packet;
+}
+
+Bytes Letters(size_t count)
+{
+    Bytes bytes;
+    for (size_t i = 0; i < count; ++i)
+        bytes.push_back(static_cast<unsigned char>('A' + i % 26));
     return bytes;
 }
 

@@ -41,6 +41,16 @@ struct PacketSpec
     std::optional<uint32_t> storedOffset;
 };
 
+// A packet of that type holding the data, stored as used that often.
+PacketSpec Packet(BYTE type, Bytes data = {}, BYTE flags = 0, WORD useCount = 0);
+// A packet for the recount: stored as used and hidden that often, with four
+// bytes of data unless given.
+PacketSpec CountedPacket(BYTE type, WORD useCount, WORD hiddenCount = 0, BYTE flags = 0,
+                         Bytes data = {'d', 'a', 't', 'a'});
+
+// 'A' to 'Z' and round again: bytes a hex dump shows as themselves.
+Bytes Letters(size_t count);
+
 class DocumentBuilder
 {
 public:

@@ -13,31 +13,8 @@
 namespace {
 using Lines = std::vector<std::string>;
 
-// A function of the document area that refers to the given packets.
-Bytes Referring(std::initializer_list<unsigned> ids)
-{
-    Bytes fields = {0x80, static_cast<BYTE>(ids.size())};
-    for (unsigned id : ids) {
-        fields.push_back(static_cast<BYTE>(id));
-        fields.push_back(static_cast<BYTE>(id >> 8));
-    }
-    fields.insert(fields.end(), {0x00, 0x00});
-    return Function(0xD4, 0x1A, fields);
-}
-
 const Bytes INVALID_TEXT_START = Area("\xF1\x00\x01\x00\xF1");
 const Bytes INVALID_TEXT_END = Area("\xF1\x01\x01\x00\xF1");
-
-PacketSpec Packet(BYTE type, WORD use, WORD hidden = 0, BYTE flags = 0, Bytes data = {'d', 'a', 't', 'a'})
-{
-    PacketSpec packet;
-    packet.type = type;
-    packet.useCount = use;
-    packet.hiddenCount = hidden;
-    packet.flags = flags;
-    packet.data = data;
-    return packet;
-}
 
 class CorruptionRecount : public DecoderTest
 {
@@ -70,18 +47,18 @@ protected:
 TEST_F(CorruptionRecount, ASoundDocumentIsOk)
 {
     DocumentBuilder builder;
-    builder.addPacket(Packet(0x01, 2));
-    builder.addPacket(Packet(0x55, 1));
-    builder.documentArea = Area("Text ") + Referring({1, 2}) + Area(" more ") + Referring({1});
+    builder.addPacket(CountedPacket(0x01, 2));
+    builder.addPacket(CountedPacket(0x55, 1));
+    builder.documentArea = Area("Text ") + ReferringFunction({1, 2}) + Area(" more ") + ReferringFunction({1});
     EXPECT_EQ(Check(builder).lines, Lines{"Document is OK"});
 }
 
 TEST_F(CorruptionRecount, StoredCountsThatDifferFromTheRecountAreLinksToThePacket)
 {
     DocumentBuilder builder;
-    builder.addPacket(Packet(0x01, 1));
-    builder.addPacket(Packet(0x55, 3, 1));
-    builder.documentArea = Referring({1}) + INVALID_TEXT_START + Referring({1}) + INVALID_TEXT_END;
+    builder.addPacket(CountedPacket(0x01, 1));
+    builder.addPacket(CountedPacket(0x55, 3, 1));
+    builder.documentArea = ReferringFunction({1}) + INVALID_TEXT_START + ReferringFunction({1}) + INVALID_TEXT_END;
     Result result = Check(builder);
     EXPECT_EQ(result.lines, (Lines{
         "Prefix ID#0001 Use Packet=1, Calc=1 Hidden Packet=0, Calc=1. Type (Document Height)",
@@ -93,8 +70,8 @@ TEST_F(CorruptionRecount, StoredCountsThatDifferFromTheRecountAreLinksToThePacke
 TEST_F(CorruptionRecount, PacketsUsedAtMostOnceAreCheckedOnTheirStoredCount)
 {
     DocumentBuilder builder;
-    builder.addPacket(Packet(0x01, 2, 0, PKT_MAX1));
-    builder.documentArea = Referring({1, 1});
+    builder.addPacket(CountedPacket(0x01, 2, 0, PKT_MAX1));
+    builder.documentArea = ReferringFunction({1, 1});
     EXPECT_EQ(Check(builder).lines, (Lines{
         "MAX1 error. Prefix ID#0001  Use=2, Calc=2  Hidden=0, Calc=0. Type (Document Height)",
         "Document CORRUPT"}));
@@ -104,31 +81,31 @@ TEST_F(CorruptionRecount, PacketsThatCountThemselvesAlsoCountTheirChildren)
 {
     Bytes childList = {0x01, 0x00, 0x02, 0x00};  // one child: packet 2
     DocumentBuilder counted;
-    counted.addPacket(Packet(0x07, 1, 0, PKT_HAS_CHILD | PKT_MIN_USE, childList));
-    counted.addPacket(Packet(0x16, 1));
+    counted.addPacket(CountedPacket(0x07, 1, 0, PKT_HAS_CHILD | PKT_MIN_USE, childList));
+    counted.addPacket(CountedPacket(0x16, 1));
     EXPECT_EQ(Check(counted).lines, Lines{"Document is OK"});
 
     DocumentBuilder uncounted;
-    uncounted.addPacket(Packet(0x07, 0, 0, PKT_HAS_CHILD, childList));
-    uncounted.addPacket(Packet(0x16, 0));
+    uncounted.addPacket(CountedPacket(0x07, 0, 0, PKT_HAS_CHILD, childList));
+    uncounted.addPacket(CountedPacket(0x16, 0));
     EXPECT_EQ(Check(uncounted).lines, Lines{"Document is OK"}) << "children of other packets are not counted";
 }
 
 TEST_F(CorruptionRecount, TheLayoutOfThePrefixAreaIsReportedWithoutMakingItCorrupt)
 {
     DocumentBuilder deleted;
-    deleted.addPacket(Packet(0x01, 0));
-    deleted.addPacket(Packet(0x00, 0, 0, 0, Bytes(0x20, 'x')));
+    deleted.addPacket(CountedPacket(0x01, 0));
+    deleted.addPacket(CountedPacket(0x00, 0, 0, 0, Bytes(0x20, 'x')));
     EXPECT_EQ(Check(deleted).lines, (Lines{"      20 - in 1 deleted packets", "Document is OK"}));
 
     DocumentBuilder extra;
-    extra.addPacket(Packet(0x01, 0));
+    extra.addPacket(CountedPacket(0x01, 0));
     size_t end = extra.build().size();
     extra.storedDocOffset = static_cast<uint32_t>(end + 2);
     EXPECT_EQ(Check(extra).lines, (Lines{"       2 - Extra bytes in prefix area", "Document is OK"}));
 
     DocumentBuilder overlap;
-    overlap.addPacket(Packet(0x01, 0, 0, 0, Area("plain text")));
+    overlap.addPacket(CountedPacket(0x01, 0, 0, 0, Area("plain text")));
     overlap.storedDocOffset = static_cast<uint32_t>(end + 4);  // the packet is 6 bytes longer
     EXPECT_EQ(Check(overlap).lines, (Lines{"       2 - ERROR Prefix Data Overlap.", "Document is OK"}));
 }
@@ -150,7 +127,7 @@ TEST_F(CorruptionRecount, ABookmarkNameTooLongMakesTheDocumentCorrupt)
     ByteWriter bookmark;
     bookmark.u16(0).u8(0).u8(0).wide(std::string(40, 'b'));
     DocumentBuilder builder;
-    builder.addPacket(Packet(0x09, 0, 0, 0, bookmark.bytes));
+    builder.addPacket(CountedPacket(0x09, 0, 0, 0, bookmark.bytes));
     Result result = Check(builder);
     ASSERT_EQ(result.lines.size(), 2u);
     EXPECT_EQ(result.lines[0], "ERROR. Prefix ID 0x01. Bookmark name is to long.  Used 0x28 (40) LX chars.");
@@ -161,7 +138,7 @@ TEST_F(CorruptionRecount, ABookmarkNameTooLongMakesTheDocumentCorrupt)
 TEST_F(CorruptionRecount, ADocumentAreaThatBreaksOffIsNeverOk)
 {
     DocumentBuilder builder;
-    builder.addPacket(Packet(0x01, 0));
+    builder.addPacket(CountedPacket(0x01, 0));
     Bytes cut = Function(0xD4, 0x1A, {0x00, 0x00, 0x00, 0x00, 0x00, 0x00});
     cut.resize(cut.size() - 4);  // the function's trailer is missing
     builder.documentArea = Area("text") + cut;

@@ -113,8 +113,8 @@ TEST_F(FixedLengthCodes, TheDetailOfAStartMarkerHasNoSuffix)
 TEST_F(FixedLengthCodes, ReferencesInsideInvalidTextAreCountedAsHidden)
 {
     DocumentBuilder builder;
-    builder.addPacket(PacketOfType(0x25));
-    builder.addPacket(PacketOfType(0x25));
+    builder.addPacket(Packet(0x25));
+    builder.addPacket(Packet(0x25));
     Bytes reference = Function(0xD4, 0x1A, {0x80, 0x01, 0x01, 0x00, 0x00, 0x00});
     Bytes other = Function(0xD4, 0x1A, {0x80, 0x01, 0x02, 0x00, 0x00, 0x00});
     builder.documentArea = reference + Marker(0, 3) + reference + other + Marker(1, 3) + other;

@@ -18,6 +18,7 @@ constexpr char GROUP_ERROR[] = "Error! Function End Group byte doesn't match beg
 constexpr char NULL_BYTE[] = "Encountered a NULL byte";
 constexpr char FF_BYTE[] = "**Invalid 0xFF byte in prefix text block";
 constexpr char TOO_LARGE[] = "Prefix ID is to large!";
+constexpr BYTE TEXT_BLOCKS = 0x08;  // the packet type scanned
 constexpr WORD INDEX_COUNT = 5;  // the header and packets 1 to 4
 
 // A variable-length function with prefix ids; trailer values may be damaged.
@@ -41,15 +42,6 @@ Bytes Join(std::initializer_list<Bytes> parts)
     return all;
 }
 
-PacketSpec Packet(BYTE flags, Bytes data)
-{
-    PacketSpec packet;
-    packet.type = 0x08;
-    packet.flags = flags;
-    packet.data = std::move(data);
-    return packet;
-}
-
 // An index of INDEX_COUNT entries is read, so that prefix ids can be checked
 // against it; packet 4 is the one the test sets.
 class PacketDataScan : public DecoderTest
@@ -58,11 +50,8 @@ protected:
     void OpenWith(const PacketSpec& packet)
     {
         DocumentBuilder builder;
-        for (int i = 0; i < 3; ++i) {
-            PacketSpec filler;
-            filler.type = 0x30;
-            builder.addPacket(filler);
-        }
+        for (int i = 0; i < 3; ++i)
+            builder.addPacket(Packet(0x30));
         builder.addPacket(packet);
         m_document.reset(new OpenedDocument(builder));
         ASSERT_EQ(ReadIndex(m_document->doc, nullptr), 0);
@@ -117,7 +106,7 @@ struct BlockCase
 
 TEST_F(PacketDataScan, TextBlocksAreSteppedCodeByCodeAndTheirFunctionsChecked)
 {
-    OpenWith(Packet(0, {}));
+    OpenWith(Packet(TEXT_BLOCKS));
     const Uses none = {0, 0, 0, 0, 0};
     const BlockCase cases[] = {
         {"0xF1 then a function", Join({{0xF1, 0, 0, 0, 0}, Function({1, 3})}), {}, {0, 1, 0, 1, 0}},
@@ -142,7 +131,7 @@ TEST_F(PacketDataScan, TextBlocksAreSteppedCodeByCodeAndTheirFunctionsChecked)
 
 TEST_F(PacketDataScan, FunctionsThatCannotBeSteppedOverEndTheirBlockWithOneError)
 {
-    OpenWith(Packet(0, {}));
+    OpenWith(Packet(TEXT_BLOCKS));
     const Uses none = {0, 0, 0, 0, 0};
     // A 0x00 behind the broken function would give a line if the scan went on.
     const BlockCase cases[] = {
@@ -165,7 +154,7 @@ TEST_F(PacketDataScan, FunctionsThatCannotBeSteppedOverEndTheirBlockWithOneError
 
 TEST_F(PacketDataScan, AnFFByteIsNotShownOnTheCorruptionPage)
 {
-    OpenWith(Packet(0, {}));
+    OpenWith(Packet(TEXT_BLOCKS));
     LineCapture corruption;
     g_hCorruptionList = corruption.handle();
     const Bytes block = {0xFF, 0x00, 0xD0, 0x01, 0, 0};
@@ -175,7 +164,7 @@ TEST_F(PacketDataScan, AnFFByteIsNotShownOnTheCorruptionPage)
 
 TEST_F(PacketDataScan, ChildIdsAreCountedAndTooLargeOnesReportedBeforeTheHex)
 {
-    OpenWith(Packet(PKT_HAS_CHILD, {4, 0, 0, 0, INDEX_COUNT, 0, 2, 0, 2, 0}));
+    OpenWith(Packet(TEXT_BLOCKS, {4, 0, 0, 0, INDEX_COUNT, 0, 2, 0, 2, 0}, PKT_HAS_CHILD));
     const Lines lines = ScanPacket(m_list.handle());
     EXPECT_EQ(lines, (Lines{TOO_LARGE, "04 00 00 00 05 00 02 00  02 00" + std::string(21, ' ') + ".........."}));
     EXPECT_EQ(uses(), (Uses{0, 0, 2, 0, 0}));
@@ -186,7 +175,7 @@ TEST_F(PacketDataScan, TextBlocksFollowTheChildListAndEmptyBlocksAreSkipped)
     // Child list (1 id), then the map: 3 blocks from offset 22, sizes 13, 0, 11.
     const Bytes map = Join({{1, 0, 3, 0}, {3, 0, 22, 0, 0, 0, 13, 0, 0, 0, 0, 0, 0, 0, 11, 0, 0, 0}});
     ASSERT_EQ(map.size(), 22u);
-    OpenWith(Packet(PKT_HAS_CHILD | PKT_MAP_TEXT, Join({map, Function({1, 2}), Function({1})})));
+    OpenWith(Packet(TEXT_BLOCKS, Join({map, Function({1, 2}), Function({1})}), PKT_HAS_CHILD | PKT_MAP_TEXT));
     EXPECT_TRUE(ScanPacket(nullptr).empty());
     EXPECT_EQ(uses(), (Uses{0, 2, 1, 1, 0}));
 }
@@ -198,7 +187,7 @@ TEST_F(PacketDataScan, OnlyThe2984BytesReadAreScannedAndShown)
     std::copy(map.begin(), map.end(), data.begin());
     const Bytes late = Function({1, 2});
     std::copy(late.begin(), late.end(), data.begin() + 2986);
-    OpenWith(Packet(PKT_MAP_TEXT, data));
+    OpenWith(Packet(TEXT_BLOCKS, data, PKT_MAP_TEXT));
 
     const Lines lines = ScanPacket(m_list.handle());
     ASSERT_EQ(lines.size(), 187u);
@@ -216,22 +205,22 @@ struct HostileCase
 
 TEST_F(PacketDataScan, HostileCountsAndOffsetsStopAtTheBytesRead)
 {
-    PacketSpec pastTheEnd = Packet(PKT_HAS_CHILD, {1, 0, 1, 0});
+    PacketSpec pastTheEnd = Packet(TEXT_BLOCKS, {1, 0, 1, 0}, PKT_HAS_CHILD);
     pastTheEnd.storedOffset = 0x7FFFFFF0;
-    PacketSpec sizePastTheEnd = Packet(PKT_HAS_CHILD, {2, 0, 1, 0, 2, 0});
+    PacketSpec sizePastTheEnd = Packet(TEXT_BLOCKS, {2, 0, 1, 0, 2, 0}, PKT_HAS_CHILD);
     sizePastTheEnd.storedSize = 100000;
     const HostileCase cases[] = {
-        {"child count 65535 in 4 bytes", Packet(PKT_HAS_CHILD, {0xFF, 0xFF, 1, 0}), {}, {0, 1, 0, 0, 0}},
-        {"block count 65535 with one size", Packet(PKT_MAP_TEXT, Join({{0xFF, 0xFF, 10, 0, 0, 0, 11, 0, 0, 0},
-                                                                       Function({3})})),
+        {"child count 65535 in 4 bytes", Packet(TEXT_BLOCKS, {0xFF, 0xFF, 1, 0}, PKT_HAS_CHILD), {}, {0, 1, 0, 0, 0}},
+        {"block count 65535 with one size", Packet(TEXT_BLOCKS, Join({{0xFF, 0xFF, 10, 0, 0, 0, 11, 0, 0, 0},
+                                                                       Function({3})}), PKT_MAP_TEXT),
          {}, {0, 0, 0, 1, 0}},
-        {"first block beyond the data", Packet(PKT_MAP_TEXT, Join({{1, 0, 0xFF, 0xFF, 0, 0, 11, 0, 0, 0},
-                                                                    Function({3})})),
+        {"first block beyond the data", Packet(TEXT_BLOCKS, Join({{1, 0, 0xFF, 0xFF, 0, 0, 11, 0, 0, 0},
+                                                                    Function({3})}), PKT_MAP_TEXT),
          {}, {0, 0, 0, 0, 0}},
-        {"block size past the data", Packet(PKT_MAP_TEXT, Join({{1, 0, 10, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF},
-                                                                 Function({3}), {0xD0, 0x01, 0x20, 0}})),
+        {"block size past the data", Packet(TEXT_BLOCKS, Join({{1, 0, 10, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF},
+                                                                 Function({3}), {0xD0, 0x01, 0x20, 0}}), PKT_MAP_TEXT),
          {LENGTH_ERROR}, {0, 0, 0, 1, 0}},
-        {"map cut after its count", Packet(PKT_MAP_TEXT, {5, 0, 1}), {}, {0, 0, 0, 0, 0}},
+        {"map cut after its count", Packet(TEXT_BLOCKS, {5, 0, 1}, PKT_MAP_TEXT), {}, {0, 0, 0, 0, 0}},
         {"offset past the end", pastTheEnd, {}, {0, 0, 0, 0, 0}},
         {"size past the end", sizePastTheEnd, {}, {0, 1, 1, 0, 0}},
     };

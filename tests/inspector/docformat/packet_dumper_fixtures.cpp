@@ -13,16 +13,6 @@ Bytes Slot(const std::string& wideText, size_t slotBytes)
     return slot.bytes;
 }
 
-PacketSpec Packet(BYTE type, BYTE flags, const ByteWriter& data)
-{
-    PacketSpec packet;
-    packet.type = type;
-    packet.flags = flags;
-    packet.useCount = 1;
-    packet.data = data.bytes;
-    return packet;
-}
-
 // The first file-name type carries two tagged children; the others, which
 // share its dumper, one.
 DumperSample FilenameSample(BYTE type, bool first)
@@ -40,7 +30,7 @@ DumperSample FilenameSample(BYTE type, bool first)
     }
     char name[32];
     std::snprintf(name, sizeof name, "file name 0x%02X", type);
-    return {name, Packet(type, PKT_HAS_CHILD, data), lines};
+    return {name, Packet(type, data.bytes, PKT_HAS_CHILD, 1), lines};
 }
 }
 
@@ -60,14 +50,14 @@ std::vector<DumperSample> DumperSamples()
     {
         ByteWriter data;
         data.u16(1).u16(0x1234).u16(0x07).u32(0).wide("A.LXD").wide("A long name.lxd");
-        samples.push_back({"long file name", Packet(0x3F, 0, data),
+        samples.push_back({"long file name", Packet(0x3F, data.bytes, 0, 1),
                            {"Long Filename", "Parent Packet = 0x1234", "Parent Type = 0x0007", "Parent Name: A.LXD",
                             "Long Filename: A long name.lxd"}});
     }
     {
         ByteWriter data;
         data.u16(2).u32(14).u32(3).u32(2).text("abc").text("de");
-        samples.push_back({"text blocks", Packet(0x08, PKT_MAP_TEXT, data),
+        samples.push_back({"text blocks", Packet(0x08, data.bytes, PKT_MAP_TEXT, 1),
                            {"# of text blocks: 0x0002", "offset to first text block: 0x0000000E",
                             "size of text block : 0x00000003", "size of text block : 0x00000002", " ",
                             "Text Block data:", HexLine("61 62 63", "abc"), " ", " ", "Text Block data:",
@@ -76,7 +66,7 @@ std::vector<DumperSample> DumperSamples()
     {
         ByteWriter data;
         data.u16(0).u8(0x30).u8(0x01).wide("Intro");
-        samples.push_back({"bookmark", Packet(0x09, 0, data),
+        samples.push_back({"bookmark", Packet(0x09, data.bytes, 0, 1),
                            {"Reserved: 0x0000", "Flags: 0x30 (Paired, In Substructure, )", "Reserved: 0x01",
                             "Bookmark name: Intro"}});
     }
@@ -85,7 +75,7 @@ std::vector<DumperSample> DumperSamples()
         data.raw(Slot("Legal", 32)).u8(3).u8(1).u8(2).u8(3).u8(4).u8(5).fill(4);
         for (const char* name : {"Part", "Section", "Clause", "", ""})
             data.raw(Slot(name, 32));
-        samples.push_back({"counters", Packet(0x11, 0, data),
+        samples.push_back({"counters", Packet(0x11, data.bytes, 0, 1),
                            {"Style name: Legal", "Levels Used 3", "Level 1 numbering method: 1",
                             "Level 2 numbering method: 2", "Level 3 numbering method: 3",
                             "Level 4 numbering method: 4", "Level 5 numbering method: 5", "Level 1 name: Part",
@@ -95,7 +85,7 @@ std::vector<DumperSample> DumperSamples()
         ByteWriter data;
         data.u16(16).u16(5).u16(0x0001).u16(0).wide("Ann");
         data.u16(26).u16(14).u16(0x000C).wide("When").u16(1998).u8(3).u8(14).u8(9).u8(5).u8(7).fill(3);
-        samples.push_back({"document summary", Packet(0x12, 0, data),
+        samples.push_back({"document summary", Packet(0x12, data.bytes, 0, 1),
                            {" ", "Document Summary data group # 0", "  Byte Length of field: 0x0010",
                             "  Tag ID: 0x0005  (Author)", "  Type flags: 0x0001 (Single line data, )",
                             "  No Optional name defined", "  Data- Ann", " ", "Document Summary data group # 1",
@@ -106,14 +96,14 @@ std::vector<DumperSample> DumperSamples()
     {
         ByteWriter data;
         data.u16(1).u16(0x17).u16(3600);
-        samples.push_back({"initial font", Packet(0x25, PKT_HAS_CHILD, data),
+        samples.push_back({"initial font", Packet(0x25, data.bytes, PKT_HAS_CHILD, 1),
                            {"(Initial Font Descriptor Prefix ID: 0x17)", "Point size (3600ths): 3600"}});
     }
     {
         ByteWriter data;
         data.u16(1).u32(0x26).u32(2).u32(1).u32(0).u32(1).u8(2).u8(0x03).u16(0xBEEF).u16(28).wide("Body");
         data.u8(0xD1).u8(0xD2).u8(0xB0).u8(0xE0);
-        samples.push_back({"style", Packet(0x30, PKT_MAP_TEXT, data),
+        samples.push_back({"style", Packet(0x30, data.bytes, PKT_MAP_TEXT, 1),
                            {"# of text blocks: 0x0001", "Offset to 1st text block: 0x00000026",
                             "Paragraph text size: 0x00000002", "Beginning style text size: 0x00000001",
                             "End style text size: 0x00000000", "Extra style text size: 0x00000001",
@@ -126,7 +116,7 @@ std::vector<DumperSample> DumperSamples()
         ByteWriter data;
         data.u16(0x00C8).u16(0x0700).u16(0x0460).u16(0x0190).u16(0).u16(0x0102);
         data.u8(1).u8(2).u8(3).u8(4).u8(5).u8(6).u8(7).u8(0).u8(8).u8(9).u16(5).wide("Arial");
-        samples.push_back({"desired font", Packet(0x55, 0, data),
+        samples.push_back({"desired font", Packet(0x55, data.bytes, 0, 1),
                            {"Average char width: 0x00C8 (lxu's)", "Short ascender height: 0x0700 (PSU's)",
                             "X height: 0x0460 (PSU's)", "Decender height: 0x0190 (PSU's)", "Italic adjust: 0x0000",
                             "Primary family ID: 0x0102", "Scripting system: 0x01", "Primary character set: 0x02",
@@ -148,7 +138,7 @@ std::vector<DumperSample> DumperSamples()
         data.u16(0x0006).u8(0x15).u16(2).u16(0x1617);
         data.u16(0x0004).u8(0x18).u8(0x19);
         data.u16(0x0004).u8(0x1A).u8(0x1B);
-        samples.push_back({"box style", Packet(0x41, 0, data),
+        samples.push_back({"box style", Packet(0x41, data.bytes, 0, 1),
                            {"Total size of box data 0x0050",
                             " ",
                             "Size of NAME/LIBRARY data 0x000A",

@@ -50,11 +50,7 @@ protected:
 
     Lines DumpLines(BYTE type, const ByteWriter& data, BYTE flags = 0)
     {
-        PacketSpec packet;
-        packet.type = type;
-        packet.flags = flags;
-        packet.data = data.bytes;
-        return RunDumper(packet).lines;
+        return RunDumper(Packet(type, data.bytes, flags)).lines;
     }
 
     // One list for every run: a Windows list box is slow to create.
@@ -97,9 +93,7 @@ TEST_F(PacketDumpers, FileNamesWithoutChildrenAndLongNamesOfAnotherKind)
 
 TEST_F(PacketDumpers, TextBlockOffsetBeyondThePacketIsALinkToIt)
 {
-    PacketSpec packet;
-    packet.type = 0x08;
-    packet.data = ByteWriter().u16(1).u32(0x0C).u32(1).u8('x').bytes;
+    PacketSpec packet = Packet(0x08, ByteWriter().u16(1).u32(0x0C).u32(1).u8('x').bytes);
     DumpResult result = RunDumper(packet, 0x1C);
     EXPECT_EQ(result.lines, (Lines{"# of text blocks: 0x0001", "offset to first text block: 0x0000000C",
                                    "ERROR. Prefix ID 0x1C. 1st Text block offset beyond prefix size"}));
@@ -137,9 +131,7 @@ ByteWriter BookmarkWithName(size_t characters, BYTE flags = 0)
 
 TEST_F(PacketDumpers, BookmarkNamesAbove38CharactersMakeTheDocumentCorrupt)
 {
-    PacketSpec packet;
-    packet.type = 0x09;
-    packet.data = BookmarkWithName(38, 0xF0).bytes;
+    PacketSpec packet = Packet(0x09, BookmarkWithName(38, 0xF0).bytes);
     DumpResult result = RunDumper(packet, 0x2A);
     EXPECT_EQ(result.lines, (Lines{"Reserved: 0x0000", "Flags: 0xF0 (Paired, In Substructure, Quick, Deleted )",
                                    "Reserved: 0x00", "Bookmark name: " + std::string(38, 'b')}));
@@ -301,19 +293,9 @@ TEST_F(PacketDumpers, PacketsCutShortReadZerosAndStayInsideTheirBytes)
 TEST_F(PacketDumpers, PacketDetailsShowChildLinksThenTheDumperOrTheHexFallback)
 {
     DocumentBuilder builder;
-    PacketSpec font;
-    font.type = 0x55;
-    font.data = Bytes(24, 0);
-    unsigned fontId = builder.addPacket(font);
-    PacketSpec initial;
-    initial.type = 0x25;
-    initial.flags = PKT_HAS_CHILD;
-    initial.data = ByteWriter().u16(1).u16(fontId).u16(2400).bytes;
-    unsigned initialId = builder.addPacket(initial);
-    PacketSpec outline;
-    outline.type = 0x31;
-    outline.data = {0x4F, 0x4C};
-    unsigned outlineId = builder.addPacket(outline);
+    unsigned fontId = builder.addPacket(Packet(0x55, Bytes(24, 0)));
+    unsigned initialId = builder.addPacket(Packet(0x25, ByteWriter().u16(1).u16(fontId).u16(2400).bytes, PKT_HAS_CHILD));
+    unsigned outlineId = builder.addPacket(Packet(0x31, {0x4F, 0x4C}));
     TempFile file;
     file.write(builder.build());
     DocFile* doc = OpenDocFile(file.path().c_str(), DOC_READ);

@@ -18,15 +18,6 @@ T Value(T field)
     return field;
 }
 
-PacketSpec Packet(BYTE type, Bytes data = {}, BYTE flags = 0)
-{
-    PacketSpec packet;
-    packet.type = type;
-    packet.flags = flags;
-    packet.data = std::move(data);
-    return packet;
-}
-
 DocumentBuilder WithPackets(unsigned count)
 {
     DocumentBuilder builder;

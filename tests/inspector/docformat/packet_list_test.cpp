@@ -17,23 +17,6 @@ constexpr BYTE NO_DUMPER = 0x31;
 constexpr BYTE HIGH_TYPE = 0x83;
 constexpr char FALLBACK[] = "<<<No ASCII display, using HEX display>>>";
 
-PacketSpec Packet(BYTE type, Bytes data = {}, BYTE flags = 0)
-{
-    PacketSpec packet;
-    packet.type = type;
-    packet.flags = flags;
-    packet.data = std::move(data);
-    return packet;
-}
-
-Bytes Counting(size_t count)
-{
-    Bytes bytes;
-    for (size_t i = 0; i < count; ++i)
-        bytes.push_back(static_cast<unsigned char>(0x41 + i % 26));
-    return bytes;
-}
-
 // The details list and the caller's list are the same list, as on the Prefix page.
 class PacketList : public DecoderTest
 {
@@ -160,7 +143,7 @@ TEST_F(PacketList, FlagsAreNamedInTheirOrder)
 TEST_F(PacketList, APacketsDetailsInHexModeAreItsEntryAndItsData)
 {
     DocumentBuilder builder;
-    builder.addPacket(Packet(0x01, Counting(18)));
+    builder.addPacket(Packet(0x01, Letters(18)));
     OpenedDocument document(builder);
     const Lines lines = Details(document.doc, 1, DUMP_HEX);
     const Lines expected = {
@@ -178,7 +161,7 @@ TEST_F(PacketList, APacketOfMoreThan10000BytesShowsOnlyItsFirst256)
 {
     for (size_t size : {size_t(10000), size_t(10001)}) {
         DocumentBuilder builder;
-        builder.addPacket(Packet(NO_DUMPER, Counting(size)));
+        builder.addPacket(Packet(NO_DUMPER, Letters(size)));
         OpenedDocument document(builder);
         const Lines lines = Details(document.doc, 1, DUMP_FORMATTED);
         if (size == 10000) {
@@ -214,12 +197,12 @@ TEST_F(PacketList, TypesWithoutADumperShowTheBytesBehindTheChildListInHex)
 TEST_F(PacketList, TheFallbackShowsAtMost1024BytesAndTheCursorMovesOverAll)
 {
     DocumentBuilder builder;
-    builder.addPacket(Packet(NO_DUMPER, Counting(2000)));
+    builder.addPacket(Packet(NO_DUMPER, Letters(2000)));
     OpenedDocument document(builder);
     const Lines lines = Details(document.doc, 1, DUMP_FORMATTED);
     ASSERT_EQ(lines.size(), 7u + 2 + 2 + 64 + 1);
     EXPECT_EQ(lines[11].substr(0, 2), "41");
-    const Bytes data = Counting(2000);
+    const Bytes data = Letters(2000);
     EXPECT_EQ(lines[74].substr(51), std::string(data.begin() + 1008, data.begin() + 1024));
     EXPECT_EQ(g_cursor.pos, 2000u);
 }
@@ -295,7 +278,7 @@ TEST_F(PacketList, DamagedPacketsShowWhatTheFileHoldsAndNoMore)
     };
     for (const DamageCase& c : cases) {
         DocumentBuilder builder;
-        builder.addPacket(Packet(0x30, Counting(40)));  // its bytes must not show through
+        builder.addPacket(Packet(0x30, Letters(40)));  // its bytes must not show through
         builder.addPacket(c.packet);
         OpenedDocument document(builder);
         Details(document.doc, 1, DUMP_FORMATTED);

@@ -18,14 +18,6 @@ constexpr char NO_CLASS_ID[] = "Error, invalid or no Class ID.";
 
 using Items = std::vector<TreeItem>;
 
-Bytes Counting(size_t count)
-{
-    Bytes bytes;
-    for (size_t i = 0; i < count; ++i)
-        bytes.push_back(static_cast<unsigned char>(0x41 + i % 26));
-    return bytes;
-}
-
 CompoundElement Stream(const wchar_t* name, Bytes data)
 {
     return {name, false, std::move(data), {}};
@@ -97,7 +89,7 @@ protected:
 
 TEST_F(StorageTree, WineRefusesASecondOpenOfAnOpenStorageOrStreamAsAccessDenied)
 {
-    ASSERT_TRUE(WriteCompoundFile(m_file.path(), StandardCompoundLayout(Counting(4))));
+    ASSERT_TRUE(WriteCompoundFile(m_file.path(), StandardCompoundLayout(Letters(4))));
     std::wstring path(m_file.path().begin(), m_file.path().end());
     IStorage* root = nullptr;
     ASSERT_EQ(StgOpenStorage(path.c_str(), nullptr, ROOT_MODE, nullptr, 0, &root), S_OK);
@@ -136,7 +128,7 @@ TEST_F(StorageTree, APlainFileGetsALabelByItsTypeAndNoTree)
         {FILETYPE_GRAPHICS, "File is a LXG 2.x format."},
         {0x0B, "before"},
     };
-    m_file.write(Counting(32));
+    m_file.write(Letters(32));
     doc = OpenDocFile(m_file.path().c_str(), DOC_READ);
     ASSERT_NE(doc, nullptr);
     for (const auto& c : cases) {
@@ -150,7 +142,7 @@ TEST_F(StorageTree, APlainFileGetsALabelByItsTypeAndNoTree)
 
 TEST_F(StorageTree, TheStandardLayoutShowsTheHeldStorageAndStreamWithTheirContents)
 {
-    const Bytes document = Counting(20);
+    const Bytes document = Letters(20);
     Open(StandardCompoundLayout(document));
     const Items items = Show();
     const Items expected = {
@@ -175,14 +167,14 @@ TEST_F(StorageTree, TheStandardLayoutShowsTheHeldStorageAndStreamWithTheirConten
 TEST_F(StorageTree, TheClassIdIsShownUnlessItsFirst32BitsAreZero)
 {
     const CLSID set = {0x0012ABCD, 0x9ABC, 0x00F0, {0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0xA7, 0xF8}};
-    Open(StandardCompoundLayout(Counting(4)), &set);
+    Open(StandardCompoundLayout(Letters(4)), &set);
     Show();
     EXPECT_EQ(label(), "0012abcd-9abc-00f0-0102-03040506a7f8");
 
     CloseDocFile(doc);
     doc = nullptr;
     const CLSID zeroFirst = {0, 0x1111, 0x2222, {1, 2, 3, 4, 5, 6, 7, 8}};
-    Open(StandardCompoundLayout(Counting(4)), &zeroFirst);
+    Open(StandardCompoundLayout(Letters(4)), &zeroFirst);
     Show();
     EXPECT_EQ(label(), NO_CLASS_ID);
 }
@@ -206,9 +198,9 @@ TEST_F(StorageTree, ASoleStorageAndStreamUnderOtherNamesAreShownThoughHeld)
 TEST_F(StorageTree, PreviewsStopAt512BytesAndCountTheRest)
 {
     Open({Storage(L"Brindle_OBJECTS",
-                  {Stream(L"A512", Counting(512)), Stream(L"B513", Counting(513)), Stream(L"Empty", {}),
+                  {Stream(L"A512", Letters(512)), Stream(L"B513", Letters(513)), Stream(L"Empty", {}),
                    Storage(L"Sub", {Stream(L"Leaf", {9})})}),
-          Stream(L"Brindle_MAIN", Counting(2000))});
+          Stream(L"Brindle_MAIN", Letters(2000))});
     const Items items = Show();
 
     auto childrenOf = [&](const std::string& text) {
@@ -225,7 +217,7 @@ TEST_F(StorageTree, PreviewsStopAt512BytesAndCountTheRest)
     };
     const Items exact = childrenOf("'A512', Type: Stream, Size: 512");
     ASSERT_EQ(exact.size(), 32u);
-    const Bytes stream = Counting(512);
+    const Bytes stream = Letters(512);
     EXPECT_EQ(exact[31].text, HexLine(Bytes(stream.begin() + 496, stream.end())));
 
     const Items over = childrenOf("'B513', Type: Stream, Size: 513");
@@ -284,7 +276,7 @@ TEST_F(StorageTree, ADeepNestingIsListedTo32Levels)
     CompoundElement chain = Stream(L"Bottom", {1});
     for (int level = 39; level >= 0; --level)
         chain = Storage((L"L" + std::to_wstring(level)).c_str(), {chain});
-    std::vector<CompoundElement> root = StandardCompoundLayout(Counting(4));
+    std::vector<CompoundElement> root = StandardCompoundLayout(Letters(4));
     root.push_back(chain);
     Open(root);
 

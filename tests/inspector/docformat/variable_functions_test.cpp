@@ -22,7 +22,7 @@ protected:
         WalkTest::SetUp();
         DocumentBuilder builder;
         for (BYTE type : {0x01, 0x02, 0x25, 0x30, 0x55})
-            builder.addPacket(PacketOfType(type));
+            builder.addPacket(Packet(type));
         OpenDocument(builder);
         ReadIndex(m_doc, nullptr);
     }

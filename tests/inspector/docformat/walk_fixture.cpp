@@ -64,14 +64,6 @@ Listing WalkTest::Recount(std::vector<PacketCount>& tally)
     return Captured(corruption, result);
 }
 
-Bytes Function(BYTE group, BYTE subfunction, const Bytes& fields)
-{
-    unsigned size = 4 + static_cast<unsigned>(fields.size()) + 3;
-    ByteWriter writer;
-    writer.u8(group).u8(subfunction).u16(size).raw(fields).u16(size).u8(group);
-    return writer.bytes;
-}
-
 Bytes EveryClass()
 {
     Bytes references = Function(0xD4, 0x1A, {0x80, 0x02, 0x01, 0x00, 0x02, 0x00, 0x02, 0x00, 0x11, 0x22});
@@ -86,8 +78,8 @@ Bytes EveryClass()
 Bytes EveryClassDocument()
 {
     DocumentBuilder builder;
-    builder.addPacket(PacketOfType(0x25));
-    builder.addPacket(PacketOfType(0x55));
+    builder.addPacket(Packet(0x25));
+    builder.addPacket(Packet(0x55));
     builder.documentArea = EveryClass();
     return builder.build();
 }

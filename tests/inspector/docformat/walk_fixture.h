@@ -4,6 +4,7 @@
 #include "inspector/docformat/decoder_types.h"
 #include "inspector/docformat/packet_counts.h"
 #include "tests/support/decoder_reset.h"
+#include "tests/support/area_bytes.h"
 #include "tests/support/doc_builder.h"
 #include "document_fixture.h"
 
@@ -42,36 +43,6 @@ protected:
 private:
     std::unique_ptr<OpenedDocument> m_opened;
 };
-
-inline Bytes operator+(Bytes a, const Bytes& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-inline Bytes Area(const std::string& text)
-{
-    return Bytes(text.begin(), text.end());
-}
-
-// Every byte of the literal, zero bytes too.
-template <size_t N>
-Bytes Area(const char (&text)[N])
-{
-    return Bytes(text, text + N - 1);
-}
-
-// A packet of that type with no data.
-inline PacketSpec PacketOfType(BYTE type)
-{
-    PacketSpec packet;
-    packet.type = type;
-    return packet;
-}
-
-// A variable-length function framed as the walker expects: group,
-// subfunction, size, the fields, then the size and group again.
-Bytes Function(BYTE group, BYTE subfunction, const Bytes& fields);
 
 // A document area with every class of code, invalid text, a function with
 // prefix references to packets 1 and 2 and an end of line with embedded

@@ -5,6 +5,7 @@
 #include "inspector/docformat/dump_sinks.h"
 #include "inspector/shell/resource.h"
 #include "framework/gdi.h"
+#include "tests/support/area_bytes.h"
 #include "tests/support/doc_builder.h"
 #include "tests/support/graphics_builder.h"
 #include "tests/support/print_capture.h"
@@ -16,26 +17,6 @@ namespace {
 using Data = std::vector<DWORD>;
 
 const char kTopMarginHex[] = "D4 1A 11 00 80 02 01 00  02 00 02 00 11 22 11 00 ";
-
-Bytes Text(const std::string& text)
-{
-    return Bytes(text.begin(), text.end());
-}
-
-Bytes operator+(Bytes a, const Bytes& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-// Group, subfunction, size, fields, size and group again.
-Bytes Function(BYTE group, BYTE subfunction, const Bytes& fields)
-{
-    unsigned size = 4 + static_cast<unsigned>(fields.size()) + 3;
-    ByteWriter writer;
-    writer.u8(group).u8(subfunction).u16(size).raw(fields).u16(size).u8(group);
-    return writer.bytes;
-}
 
 // Offsets in the document area of LetterDocument().
 enum : DWORD
@@ -54,15 +35,12 @@ enum : DWORD
 DocumentBuilder LetterDocument()
 {
     DocumentBuilder builder;
-    PacketSpec font;
-    font.type = 0x25;
-    builder.addPacket(font);
-    font.type = 0x55;
-    builder.addPacket(font);
-    builder.documentArea = Text("Ab") + Bytes{0x20} + Bytes{0xF1, 0x00, 0x01, 0x00, 0xF1} + Text("gone") +
+    builder.addPacket(Packet(0x25));
+    builder.addPacket(Packet(0x55));
+    builder.documentArea = Area("Ab") + Bytes{0x20} + Bytes{0xF1, 0x00, 0x01, 0x00, 0xF1} + Area("gone") +
                            Bytes{0xF1, 0x01, 0x01, 0x00, 0xF1} +
                            Function(0xD4, 0x1A, {0x80, 0x02, 0x01, 0x00, 0x02, 0x00, 0x02, 0x00, 0x11, 0x22}) +
-                           Text("end");
+                           Area("end");
     return builder;
 }
 

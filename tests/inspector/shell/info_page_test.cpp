@@ -16,10 +16,7 @@ Bytes Document(bool withIndex = true)
 {
     DocumentBuilder builder;
     builder.withIndex = withIndex;
-    PacketSpec font;
-    font.type = 0x55;
-    font.data = {1, 2, 3};
-    builder.addPacket(font);
+    builder.addPacket(Packet(0x55, {1, 2, 3}));
     builder.documentArea = {'H', 'i'};
     return builder.build();
 }

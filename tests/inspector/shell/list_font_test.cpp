@@ -63,6 +63,18 @@ TEST(FontFields, ThirteenNumbersWithTheByteFieldsUnsigned)
     EXPECT_EQ(FormatFontFields(LOGFONTA{}).str(), "0,0,0,0,0,0,0,0,0,0,0,0,0");
 }
 
+TEST(FontFields, ParsingTheStoredTextGivesTheFieldsBackAndZeroForFieldsItLacks)
+{
+    const LOGFONTA stored = Font(20, 700, 1, 0xFF, 0xC8, 0x31, "");
+    LOGFONTA parsed = {};
+    ParseFontFields(FormatFontFields(stored), &parsed);
+    EXPECT_EQ(FormatFontFields(parsed).str(), "20,7,900,-900,700,1,0,0,255,4,2,200,49");
+
+    LOGFONTA shortText = Font(20, 700, 1, 0xFF, 0xC8, 0x31, "");
+    ParseFontFields("-15,0,0,0,700", &shortText);
+    EXPECT_EQ(FormatFontFields(shortText).str(), "-15,0,0,0,700,0,0,0,0,0,0,0,0");
+}
+
 TEST_F(ListFont, TheStoredFontIsTheOneTheNextStartUses)
 {
     struct Case

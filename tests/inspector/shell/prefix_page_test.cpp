@@ -12,16 +12,6 @@ namespace {
 constexpr char FALLBACK[] = "<<<No ASCII display, using HEX display>>>";
 constexpr char CHILD_LINK[] = "    ID of child 0: 0x0001 (Desired Font)";
 
-PacketSpec Packet(BYTE type, const Bytes& data, BYTE flags = 0)
-{
-    PacketSpec packet;
-    packet.type = type;
-    packet.flags = flags;
-    packet.useCount = 1;
-    packet.data = data;
-    return packet;
-}
-
 // A desired font, the initial font naming it as its child, and a type
 // without a dumper.
 Bytes ThreePackets(BYTE fileType = FILETYPE_DOCUMENT)
@@ -30,9 +20,9 @@ Bytes ThreePackets(BYTE fileType = FILETYPE_DOCUMENT)
     builder.header = StandardHeader(fileType);
     ByteWriter font;
     font.fill(12).fill(10).u16(5).wide("Arial");
-    builder.addPacket(Packet(0x55, font.bytes));
-    builder.addPacket(Packet(0x25, ByteWriter().u16(1).u16(1).u16(3600).bytes, PKT_HAS_CHILD));
-    builder.addPacket(Packet(0x31, {'a', 'b'}));
+    builder.addPacket(Packet(0x55, font.bytes, 0, 1));
+    builder.addPacket(Packet(0x25, ByteWriter().u16(1).u16(1).u16(3600).bytes, PKT_HAS_CHILD, 1));
+    builder.addPacket(Packet(0x31, {'a', 'b'}, 0, 1));
     builder.documentArea = {'H', 'i'};
     return builder.build();
 }
@@ -191,7 +181,7 @@ TEST_F(PrefixPageTest, AFileWithoutAValidIndexShowsTheIndexMessage)
         DocumentBuilder builder;
         builder.withIndex = c.withIndex;
         builder.indexMarker = c.marker;
-        builder.addPacket(Packet(0x55, {1, 2}));
+        builder.addPacket(Packet(0x55, {1, 2}, 0, 1));
         TempFile damaged;
         damaged.write(builder.build());
         sheet().OpenFile(damaged.path().c_str());
@@ -204,7 +194,7 @@ TEST_F(PrefixPageTest, AFileWithoutAValidIndexShowsTheIndexMessage)
 TEST_F(PrefixPageTest, APacketRunningPastTheFileShowsOnlyWhatTheFileHolds)
 {
     DocumentBuilder builder;
-    PacketSpec overlong = Packet(0x31, {'x', 'y'});
+    PacketSpec overlong = Packet(0x31, {'x', 'y'}, 0, 1);
     overlong.storedSize = 0x2000;
     builder.addPacket(overlong);
     OpenOn(builder.build());

@@ -1,37 +1,13 @@
 #include "sample_files.h"
 
 #include "inspector/docformat/packet_index.h"
-
-#include <string>
+#include "tests/support/area_bytes.h"
 
 namespace {
 constexpr BYTE START = 0x01;
 constexpr BYTE END = 0x02;
 constexpr BYTE PEN_SIZE = 0x2B;
 constexpr BYTE PEN_TEXTURE = 0x3F;
-
-PacketSpec Packet(BYTE type, WORD use, BYTE flags = 0, Bytes data = {'d', 'a', 't', 'a'})
-{
-    PacketSpec packet;
-    packet.type = type;
-    packet.useCount = use;
-    packet.flags = flags;
-    packet.data = data;
-    return packet;
-}
-
-Bytes Text(const char* text)
-{
-    return Bytes(text, text + std::char_traits<char>::length(text));
-}
-
-Bytes Join(std::initializer_list<Bytes> parts)
-{
-    Bytes all;
-    for (const Bytes& part : parts)
-        all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
 
 // Resolution, precision, the image and page rectangles, and a final word.
 Bytes StartBody()
@@ -57,45 +33,32 @@ GfxFileBuilder PenSizes(const Bytes& second, const Bytes& fourth)
 }
 }
 
-Bytes ReferringFunction(std::initializer_list<unsigned> ids)
-{
-    ByteWriter fields;
-    fields.u8(0x80).u8(static_cast<unsigned>(ids.size()));
-    for (unsigned id : ids)
-        fields.u16(id);
-    fields.u16(0);
-    unsigned size = 4 + static_cast<unsigned>(fields.size()) + 3;
-    ByteWriter function;
-    function.u8(0xD4).u8(0x1A).u16(size).raw(fields.bytes).u16(size).u8(0xD4);
-    return function.bytes;
-}
-
 Bytes SoundDocument()
 {
     DocumentBuilder builder;
-    builder.addPacket(Packet(0x01, 2));
-    builder.addPacket(Packet(0x55, 1));
-    builder.documentArea = Join({Text("Text "), ReferringFunction({1, 2}), Text(" more "), ReferringFunction({1})});
+    builder.addPacket(CountedPacket(0x01, 2));
+    builder.addPacket(CountedPacket(0x55, 1));
+    builder.documentArea = Area("Text ") + ReferringFunction({1, 2}) + Area(" more ") + ReferringFunction({1});
     return builder.build();
 }
 
 Bytes MiscountedDocument()
 {
     DocumentBuilder builder;
-    builder.addPacket(Packet(0x01, 1));
-    builder.addPacket(Packet(0x55, 3));
-    builder.documentArea = Join({Text("Text "), ReferringFunction({1}), Text(" end")});
+    builder.addPacket(CountedPacket(0x01, 1));
+    builder.addPacket(CountedPacket(0x55, 3));
+    builder.documentArea = Area("Text ") + ReferringFunction({1}) + Area(" end");
     return builder.build();
 }
 
 Bytes LinkedDocument()
 {
     DocumentBuilder builder;
-    builder.addPacket(Packet(0x07, 1, PKT_HAS_CHILD | PKT_MIN_USE, {0x02, 0x00, 0x02, 0x00, 0x03, 0x00}));
-    builder.addPacket(Packet(0x16, 1));
-    builder.addPacket(Packet(0x16, 3));
-    builder.addPacket(Packet(0x55, 1));
-    builder.documentArea = Join({Text("Text "), ReferringFunction({4}), Text(" end")});
+    builder.addPacket(CountedPacket(0x07, 1, 0, PKT_HAS_CHILD | PKT_MIN_USE, {0x02, 0x00, 0x02, 0x00, 0x03, 0x00}));
+    builder.addPacket(CountedPacket(0x16, 1));
+    builder.addPacket(CountedPacket(0x16, 3));
+    builder.addPacket(CountedPacket(0x55, 1));
+    builder.documentArea = Area("Text ") + ReferringFunction({4}) + Area(" end");
     return builder.build();
 }
 

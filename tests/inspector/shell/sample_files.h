@@ -11,8 +11,6 @@ Bytes MiscountedDocument();
 // Packet 1 has the children 2 and 3; packet 3 is stored as used 3 times
 // but counted once; packet 4 is referred to by the document area's only function.
 Bytes LinkedDocument();
-// A function of the document area that refers to the packets.
-Bytes ReferringFunction(std::initializer_list<unsigned> ids);
 
 // Records 0 to 6, the bodies of the Pen Size records 2 and 4 two bytes too long.
 GfxFileBuilder DamagedGraphics();
