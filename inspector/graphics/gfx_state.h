@@ -60,10 +60,10 @@ extern BOOL g_gfxWalkStopped;
 
 void ResetGfxDecoder();
 
-// Record handlers' state that carries over from one run to the next over one
-// file: ResetGfxDecoder leaves it alone, as it does g_imageExtents (a detail
-// run takes it from its silent walk), and ResetCarriedState clears it when a
-// file's read-ahead is attached.
+// Record handlers' state that carries from record to record within a run:
+// ResetGfxDecoder leaves it alone, as it does g_imageExtents. Each entry
+// clears it with ResetCarriedState and rebuilds it from the records it walks;
+// a detail run takes it from its silent walk up to the record.
 constexpr size_t STYLE_STREAM_SIZE = 5000;
 
 // One embedded object as an Object Capsule record describes it.

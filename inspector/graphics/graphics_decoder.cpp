@@ -12,7 +12,10 @@ namespace {
 // cannot be walked.
 bool StartRun(DocFile* doc, BOOL terse, BOOL verbose)
 {
+    // Handlers' state comes from the records this run walks, never from what
+    // an earlier run or an earlier click left.
     ResetGfxDecoder();
+    ResetCarriedState();
     if (doc == nullptr || doc->pBuffer == nullptr)
         return false;
     g_pGfxDoc = doc;
@@ -43,6 +46,21 @@ void WalkSilently()
     g_gfxHexDumps = 0;
     g_treeFlags = 0;
     RunRecords(FILTER_ALL.mask1, FILTER_ALL.mask2, FALSE, DUMP_FORMATTED);
+}
+
+// The corruption check's walk, up to a record number: verbose, because
+// several handlers read more of a record then than in a terse run, and on a
+// damaged file that moves the records that follow. The check's record
+// numbers are found again only by walking the same way.
+bool RunCheckWalk(DocFile* doc, DWORD stopRecord)
+{
+    if (!StartRun(doc, FALSE, TRUE))
+        return false;
+    g_gfxStopRecord = stopRecord;
+    g_treeFlags = TREE_LINES;
+    g_hGfxList = nullptr;
+    RunRecords(FILTER_ALL.mask1, FILTER_ALL.mask2, FALSE, DUMP_FORMATTED);
+    return true;
 }
 
 // The state a detail run starts from after its silent walk: the precision the
@@ -98,21 +116,14 @@ BOOL ShowRecordDetails(DocFile* doc, HWND list, DWORD itemData, DumpMode mode)
 BOOL CheckGraphicsCorruption(DocFile* doc, HWND list)
 {
     g_hCorruptionList = list;
-    bool accepted = StartRun(doc, FALSE, TRUE);
-    if (accepted) {
-        g_treeFlags = TREE_LINES;
-        g_hGfxList = nullptr;
-        RunRecords(FILTER_ALL.mask1, FILTER_ALL.mask2, FALSE, DUMP_FORMATTED);
-    }
+    bool accepted = RunCheckWalk(doc, GFX_NO_STOP);
     g_hCorruptionList = nullptr;
     return accepted ? TRUE : FALSE;
 }
 
 DWORD FindGraphicsRecordOffset(DocFile* doc, DWORD recordNumber)
 {
-    if (!StartRun(doc, TRUE, FALSE))
+    if (!RunCheckWalk(doc, recordNumber))
         return GFX_NO_RECORD;
-    g_gfxStopRecord = recordNumber;
-    WalkSilently();
     return g_gfxWalkStopped ? g_gfxRecordStart : GFX_NO_RECORD;
 }

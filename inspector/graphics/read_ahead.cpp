@@ -24,10 +24,8 @@ bool SeekFile(DocFile* doc, DWORD pos)
 }
 }
 
-// What the records of an earlier file left must not show in this one.
 void AttachReadAhead(DocFile* doc)
 {
-    ResetCarriedState();
     doc->pBuffer = g_readAhead;
     doc->bufferStart = 0;
     doc->bufferPos = 0;

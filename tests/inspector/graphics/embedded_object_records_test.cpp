@@ -3,6 +3,8 @@
 #include "inspector/graphics/bitmap_records.h"
 #include "inspector/graphics/embedded_object_records.h"
 
+#include <algorithm>
+
 namespace {
 using namespace record_runs;
 
@@ -124,6 +126,25 @@ TEST_F(BitmapAndObjectRecords, ImagesTakeTheCapsuleItemsInTurnWhateverIsShownFir
     EXPECT_EQ(FieldLines(file, 2), first);
     EXPECT_EQ(FieldLines(file, 3), second);
     EXPECT_EQ(CorruptionRun(file), Lines{});
+}
+
+TEST_F(BitmapAndObjectRecords, AnImageBeforeTheCapsuleShowsTheSameWhateverWasClickedBefore)
+{
+    GfxFileBuilder file = FileAfterStart(0, IN_VIEW);
+    file.records.rec(BUTTON, RECORD_OBJECT_IMAGE, 0, ImageBody({1}))
+        .rec(BUTTON, RECORD_OBJECT_CAPSULE, 0, CapsuleBody({{6, 0}, {7, 0}}))
+        .rec(BUTTON, RECORD_OBJECT_IMAGE, 0, ImageBody({2}));
+    OpenGfx gfx(file.build());
+    auto details = [&](size_t record) {
+        LineCapture list;
+        ShowRecordDetails(gfx.doc(), list.handle(), file.recordOffset(record), DUMP_FORMATTED);
+        return list.lines();
+    };
+    const Lines before = details(1);
+    EXPECT_NE(std::find(before.begin(), before.end(), "  No Object Capsule entry for this object."), before.end())
+        << ::testing::PrintToString(before);
+    details(3);
+    EXPECT_EQ(details(1), before);
 }
 
 TEST_F(BitmapAndObjectRecords, AnImageWithoutACapsuleItemIsShownAsData)

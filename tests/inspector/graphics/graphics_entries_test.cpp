@@ -5,6 +5,8 @@
 #include "inspector/graphics/number_printers.h"
 #include "inspector/graphics/record_framing.h"
 
+#include <algorithm>
+
 namespace {
 using namespace record_runs;
 using GraphicsEntries = GfxTest;
@@ -97,6 +99,27 @@ TEST_F(GraphicsEntries, TheCorruptionWalkListsOnlyErrorLinesWithRecordNumbers)
     for (DWORD record = 0; record < 7; ++record)
         EXPECT_EQ(FindGraphicsRecordOffset(gfx.doc(), record), file.recordOffset(record));
     EXPECT_EQ(FindGraphicsRecordOffset(gfx.doc(), 7), GFX_NO_RECORD);
+}
+
+TEST_F(GraphicsEntries, TheCheckedRecordOfAnErrorLineIsFoundAgainAfterAnOverrun)
+{
+    // An anchored gradient too short for its extents: the check reads them
+    // from the Pen Size after it, a terse run does not.
+    GfxFileBuilder file;
+    file.records.rec(2, RECORD_START, 0, StartBody(0, {0, 0, 100, 100}))
+        .rec(3, RECORD_BRUSH_GRADIENT, 0, ByteWriter().u32(1).u16(2).u16(3).u8(0x80).bytes)
+        .rec(3, RECORD_PEN_SIZE, 0, {1, 0, 2, 0})
+        .rec(3, RECORD_POLYLINE, 0, Concat({Words({0}), Words({1, 500, 500})}))
+        .rec(2, RECORD_END, 0, {});
+    OpenGfx gfx(file.build());
+    LineCapture corruption;
+    CheckGraphicsCorruption(gfx.doc(), corruption.handle());
+    Lines lines = corruption.lines();
+    auto point = std::find_if(lines.begin(), lines.end(),
+                              [](const std::string& line) { return line.find("Point") != std::string::npos; });
+    ASSERT_NE(point, lines.end()) << ::testing::PrintToString(lines);
+    DWORD record = corruption.itemData()[static_cast<size_t>(point - lines.begin())] & LINE_TARGET_MASK;
+    EXPECT_EQ(FindGraphicsRecordOffset(gfx.doc(), record), file.recordOffset(3));
 }
 
 TEST_F(GraphicsEntries, DetailsShowOneRecordInFullWithRedErrorLines)

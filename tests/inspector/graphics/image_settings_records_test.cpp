@@ -66,7 +66,7 @@ TEST_F(ImageSettingsRecords, EachStartRecordSwitchesPrecisionForTheRecordsAfterI
     EXPECT_EQ(g_imageExtents.right, 10);
 }
 
-TEST_F(ImageSettingsRecords, RecordsOfOneFileLeaveNothingForTheNext)
+TEST_F(ImageSettingsRecords, EveryRunTakesTheHandlersStateFromItsOwnFile)
 {
     GfxFileBuilder file = FileAfterStart(0, {0, 0, 10, 10});
     file.records.rec(BUTTON, RECORD_CHART, 0, Concat({Words({0, 1, 1, 9, 9}), {2, 0, 0}}))
@@ -76,13 +76,14 @@ TEST_F(ImageSettingsRecords, RecordsOfOneFileLeaveNothingForTheNext)
         LineCapture list;
         CheckGraphicsCorruption(gfx.doc(), list.handle());
         EXPECT_TRUE(list.lines().empty());
-        // Runs over the same file keep what its records left.
         ListRecords(gfx.doc(), list.handle(), DUMP_FORMATTED, 0xFFFFFFFF, 0xFFFFFFFF);
         EXPECT_EQ(g_imageExtents.right, 10);
         EXPECT_EQ(g_chartType, 2);
         EXPECT_EQ(g_capsuleTable.size(), 2u);
     }
     OpenGfx next(FileWith(RECORD_LAYER, ByteWriter().u8(1).u8(1).u16(0).u16(0).bytes).build());
+    LineCapture list;
+    ListRecords(next.doc(), list.handle(), DUMP_FORMATTED, 0xFFFFFFFF, 0xFFFFFFFF);
     EXPECT_EQ(g_imageExtents.right, 0);
     EXPECT_EQ(g_imageExtents.top, 0);
     EXPECT_EQ(g_chartType, 0);
