@@ -91,6 +91,27 @@ TEST_F(CorruptionRecount, PacketsThatCountThemselvesAlsoCountTheirChildren)
     EXPECT_EQ(Check(uncounted).lines, Lines{"Document is OK"}) << "children of other packets are not counted";
 }
 
+TEST_F(CorruptionRecount, PacketsThatCountThemselvesAlsoCountTheReferencesInTheirText)
+{
+    // The map: one block, right behind the map's 10 bytes, holding a function
+    // that refers to packet 2.
+    const Bytes block = ReferringFunction({2});
+    ByteWriter text;
+    text.u16(1).u32(10).u32(static_cast<uint32_t>(block.size())).raw(block);
+    auto document = [&](WORD storedUse) {
+        DocumentBuilder builder;
+        builder.addPacket(CountedPacket(0x08, 1, 0, PKT_MAP_TEXT | PKT_MIN_USE, text.bytes));
+        builder.addPacket(CountedPacket(0x55, storedUse));
+        return builder;
+    };
+    EXPECT_EQ(Check(document(1)).lines, Lines{"Document is OK"});
+    Result miscounted = Check(document(0));
+    EXPECT_EQ(miscounted.lines,
+              (Lines{"Prefix ID#0002 Use Packet=0, Calc=1 Hidden Packet=0, Calc=0. Type (Desired Font)",
+                     "Document CORRUPT"}));
+    EXPECT_EQ(miscounted.itemData[0], 2 | LINE_LINK);
+}
+
 TEST_F(CorruptionRecount, TheLayoutOfThePrefixAreaIsReportedWithoutMakingItCorrupt)
 {
     DocumentBuilder deleted;
@@ -133,6 +154,18 @@ TEST_F(CorruptionRecount, ABookmarkNameTooLongMakesTheDocumentCorrupt)
     EXPECT_EQ(result.lines[0], "ERROR. Prefix ID 0x01. Bookmark name is to long.  Used 0x28 (40) LX chars.");
     EXPECT_EQ(result.itemData[0], 1 | LINE_LINK);
     EXPECT_EQ(result.lines[1], "Document CORRUPT");
+}
+
+TEST_F(CorruptionRecount, ATextBlockOffsetPastThePacketIsReportedWithoutMakingItCorrupt)
+{
+    ByteWriter text;
+    text.u16(1).u32(0x100).u32(4);
+    DocumentBuilder builder;
+    builder.addPacket(CountedPacket(0x08, 0, 0, 0, text.bytes));
+    Result result = Check(builder);
+    EXPECT_EQ(result.lines,
+              (Lines{"ERROR. Prefix ID 0x01. 1st Text block offset beyond prefix size", "Document is OK"}));
+    EXPECT_EQ(result.itemData[0], 1 | LINE_LINK);
 }
 
 TEST_F(CorruptionRecount, ADocumentAreaThatBreaksOffIsNeverOk)
