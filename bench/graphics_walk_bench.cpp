@@ -5,6 +5,7 @@
 #include "inspector/docformat/dump_sinks.h"
 #include "inspector/graphics/graphics_decoder.h"
 #include "inspector/graphics/number_printers.h"
+#include "inspector/graphics/record_codes.h"
 #include "inspector/graphics/record_framing.h"
 #include "inspector/graphics/record_handlers.h"
 #include "inspector/graphics/record_loop.h"
@@ -22,7 +23,6 @@
 
 namespace {
 constexpr size_t LARGE_FILE_BYTES = 10 * 1024 * 1024;
-constexpr BYTE OBJECT_IMAGE = 0x12;
 
 unsigned long long BytesReadSoFar()
 {
@@ -223,7 +223,7 @@ Bytes DeepImages(int depth)
     GfxRecordStream inner;
     inner.rec(2, 0x2B, 0, {1, 0, 2, 0});
     for (int level = 0; level < depth; ++level)
-        inner = GfxRecordStream().rec(2, OBJECT_IMAGE, 0, inner.bytes());
+        inner = GfxRecordStream().rec(2, RECORD_OBJECT_IMAGE, 0, inner.bytes());
     GfxFileBuilder file;
     file.records = inner;
     return file.build();
@@ -238,8 +238,8 @@ Bytes WithRecords(const std::function<void(GfxRecordStream&)>& add)
 
 void BenchBadInput()
 {
-    RecordHandler objectImage = g_recordHandlers[OBJECT_IMAGE];
-    g_recordHandlers[OBJECT_IMAGE] = HoldsNestedRecords;
+    RecordHandler objectImage = g_recordHandlers[RECORD_OBJECT_IMAGE];
+    g_recordHandlers[RECORD_OBJECT_IMAGE] = HoldsNestedRecords;
 
     GfxRecordSpec liar;
     liar.type = 0x07;
@@ -272,7 +272,7 @@ void BenchBadInput()
         std::printf("  %-28s %8.3f ms  %zu list lines, %zu corruption lines\n", c.name, timing.seconds * 1000,
                     list.lines.size(), corruption.lines.size());
     }
-    g_recordHandlers[OBJECT_IMAGE] = objectImage;
+    g_recordHandlers[RECORD_OBJECT_IMAGE] = objectImage;
 }
 }
 

@@ -1,13 +1,10 @@
 #include "sample_files.h"
 
 #include "inspector/docformat/packet_index.h"
+#include "inspector/graphics/record_codes.h"
 #include "tests/support/area_bytes.h"
 
 namespace {
-constexpr BYTE START = 0x01;
-constexpr BYTE END = 0x02;
-constexpr BYTE PEN_SIZE = 0x2B;
-constexpr BYTE PEN_TEXTURE = 0x3F;
 
 // Resolution, precision, the image and page rectangles, and a final word.
 Bytes StartBody()
@@ -22,13 +19,13 @@ Bytes StartBody()
 GfxFileBuilder PenSizes(const Bytes& second, const Bytes& fourth)
 {
     GfxFileBuilder file;
-    file.records.rec(2, START, 0, StartBody())
-        .rec(3, PEN_TEXTURE, 1, {1, 2})
-        .rec(3, PEN_SIZE, 0, second)
-        .rec(3, PEN_SIZE, 0, {1, 0, 2, 0})
-        .rec(3, PEN_SIZE, 0, fourth)
-        .rec(3, PEN_SIZE, 0, {1, 0, 2, 0})
-        .rec(2, END, 0, {});
+    file.records.rec(2, RECORD_START, 0, StartBody())
+        .rec(3, RECORD_PEN_TEXTURE, 1, {1, 2})
+        .rec(3, RECORD_PEN_SIZE, 0, second)
+        .rec(3, RECORD_PEN_SIZE, 0, {1, 0, 2, 0})
+        .rec(3, RECORD_PEN_SIZE, 0, fourth)
+        .rec(3, RECORD_PEN_SIZE, 0, {1, 0, 2, 0})
+        .rec(2, RECORD_END, 0, {});
     return file;
 }
 }
