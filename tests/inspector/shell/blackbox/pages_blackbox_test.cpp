@@ -34,12 +34,17 @@ protected:
         std::string name = path.substr(path.rfind('\\') + 1);
         return pagiro->WaitForWindow(name + " (LX " + format + " format) - LX Document Viewer");
     }
+    HWND OpenExample()
+    {
+        return WriteExampleDocument(example.path()) ? Open(example.path(), "7.0") : nullptr;
+    }
     int Selected(HWND page, int listId)
     {
         return static_cast<int>(SendMessageW(GetDlgItem(page, listId), LB_GETCURSEL, 0, 0));
     }
     bool BackEnabled(HWND sheet) { return IsWindowEnabled(GetDlgItem(sheet, IDC_BACK)) != FALSE; }
 
+    TempFile example;
     std::unique_ptr<PagiroProcess> pagiro;
 };
 
@@ -52,9 +57,7 @@ int LineWith(const Lines& lines, const std::string& text)
 
 TEST_F(PagiroPages, ThePrefixPageShowsTheSelectedPacketsDetails)
 {
-    TempFile example;
-    ASSERT_TRUE(WriteExampleDocument(example.path()));
-    HWND sheet = Open(example.path(), "7.0");
+    HWND sheet = OpenExample();
     ASSERT_NE(sheet, nullptr);
     HWND prefix = ActivatePage(sheet, PAGE_PREFIX);
     Lines packets = ListLines(GetDlgItem(prefix, IDC_PACKET_LIST));
@@ -69,9 +72,7 @@ TEST_F(PagiroPages, ThePrefixPageShowsTheSelectedPacketsDetails)
 
 TEST_F(PagiroPages, ACodesReferenceJumpsToItsPacketAndBackReturnsToTheCode)
 {
-    TempFile example;
-    ASSERT_TRUE(WriteExampleDocument(example.path()));
-    HWND sheet = Open(example.path(), "7.0");
+    HWND sheet = OpenExample();
     ASSERT_NE(sheet, nullptr);
     HWND codes = ActivatePage(sheet, PAGE_CODES);
     int function = LineWith(ListLines(GetDlgItem(codes, IDC_CODE_LIST)), "Font Face Change");
