@@ -1,65 +1,11 @@
-#include "record_runs.h"
+#include "chart_style_runs.h"
 
 #include "inspector/graphics/gfx_lines.h"
 #include "inspector/graphics/style_ops.h"
 
-#include <cstring>
-
 namespace {
-using namespace record_runs;
+using namespace chart_style_runs;
 using ChartStyleRecord = GfxTest;
-
-constexpr BYTE DATA_CHART = 0;
-constexpr BYTE TEXT_CHART = 1;
-constexpr BYTE ORG_CHART = 2;
-
-Bytes ChartBody(BYTE chartType)
-{
-    return Concat({Words({0, 10, 20, 110, 70}), {chartType, 0, 0}});
-}
-
-Bytes StyleBody(const Bytes& stream, BYTE styleId = 1)
-{
-    return Concat({Words({0, 10, 20, 110, 70}), {styleId}, stream});
-}
-
-// After a Start record: a Chart record of the type, then the Chart Style
-// record (record 2), then a Pen Style.
-GfxFileBuilder ChartThenStyle(BYTE chartType, const Bytes& stream)
-{
-    GfxFileBuilder file = FileAfterStart(0, IN_VIEW);
-    file.records.rec(BUTTON, RECORD_CHART, 0, ChartBody(chartType))
-        .rec(BUTTON, RECORD_CHART_STYLE, 0, StyleBody(stream))
-        .rec(BUTTON, RECORD_PEN_STYLE, 0, {1, 0});
-    return file;
-}
-
-// The lines of the op walk: those after the style ID's name.
-Lines OpLines(const Lines& detail)
-{
-    for (size_t i = 0; i < detail.size(); ++i) {
-        if (detail[i] == "Version 1")
-            return Lines(detail.begin() + static_cast<long>(i) + 1, detail.end());
-    }
-    return {"(no style ID line)"};
-}
-
-Lines StyleOpLines(BYTE chartType, const Bytes& stream)
-{
-    return OpLines(FieldLines(ChartThenStyle(chartType, stream), 2));
-}
-
-Bytes Op(BYTE number, const Bytes& body)
-{
-    return Concat({{number, static_cast<BYTE>(body.size())}, body});
-}
-
-Bytes DoubleBytes(double value)
-{
-    unsigned char raw[8];
-    std::memcpy(raw, &value, sizeof raw);
-    return Bytes(raw, raw + 8);
-}
 
 Bytes AxisBody()
 {
@@ -107,14 +53,6 @@ const Lines FONT_CODES_ZERO_FIELDS = {
     "      Index (NOT SUPPORTED) =    0h (    0) ",
     "      Font Size =    0h (    0) ",
 };
-
-Lines Join(std::initializer_list<Lines> parts)
-{
-    Lines out;
-    for (const Lines& part : parts)
-        out.insert(out.end(), part.begin(), part.end());
-    return out;
-}
 
 TEST_F(ChartStyleRecord, OpStreamsBecomeNamedFieldLines)
 {

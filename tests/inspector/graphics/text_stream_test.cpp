@@ -1,9 +1,8 @@
-#include "record_runs.h"
-
-#include "inspector/graphics/text_stream.h"
+#include "text_stream_runs.h"
 
 namespace {
 using namespace record_runs;
+using namespace text_stream_runs;
 using TextStream = GfxTest;
 
 struct StreamCase
@@ -13,39 +12,6 @@ struct StreamCase
     Lines lines;
     long consumed;
 };
-
-// A variable-length function: group, subfunction, size, the rest, then size and group again.
-Bytes Function(BYTE group, BYTE subfunction, const Bytes& rest)
-{
-    unsigned size = static_cast<unsigned>(rest.size()) + 7;
-    return ByteWriter().u8(group).u8(subfunction).u16(size).raw(rest).u16(size).u8(group).bytes;
-}
-
-// A platform function: flags byte, the non-deletable size, its body.
-Bytes Platform(BYTE subfunction, const Bytes& body)
-{
-    return Function(0xE1, subfunction, ByteWriter().u8(0).u16(static_cast<unsigned>(body.size())).raw(body).bytes);
-}
-
-struct Decoded
-{
-    Lines lines;
-    long consumed;
-    int remaining;
-};
-
-Decoded Decode(const Bytes& body, BOOL verbose, int remaining)
-{
-    ResetGfxDecoder();
-    OpenGfx gfx(body);
-    LineCapture list;
-    StartDirectRun(gfx, list.handle());
-    g_gfxRecordEnd = static_cast<DWORD>(body.size());
-    g_gfxVerbose = verbose;
-    DecodeTextStream(&remaining);
-    EXPECT_STREQ(g_gfxIndent, "");
-    return {list.lines(), static_cast<long>(g_gfxPos), remaining};
-}
 
 TEST_F(TextStream, RendersTextAndFunctionsAndConsumesTheSameBytesWhenSilent)
 {
