@@ -31,8 +31,14 @@ BOOL CDialog::OnInitDialog()
 
 BOOL CDialog::UpdateData(BOOL save)
 {
+    // A refusal box takes the focus from the control, and an exchange its
+    // EN_KILLFOCUS starts would stack a second box on the first.
+    if (m_bExchanging)
+        return FALSE;
+    m_bExchanging = true;
     CDataExchange exchange(this, save);
     DoDataExchange(&exchange);
+    m_bExchanging = false;
     return !exchange.m_bFailed;
 }
 

@@ -15,7 +15,8 @@ public:
     // The default moves the members into the controls.
     virtual BOOL OnInitDialog();
     virtual void DoDataExchange(CDataExchange*) {}
-    // save: controls into members. FALSE when a value was refused.
+    // save: controls into members. FALSE when a value was refused, or when an
+    // exchange is already running (its refusal box is up): that one decides.
     BOOL UpdateData(BOOL save = TRUE);
     virtual void OnOK();
     virtual void OnCancel();
@@ -31,5 +32,7 @@ protected:
     static INT_PTR BeginDialog(CDialog* dialog, HWND window);
 
 private:
+    bool m_bExchanging = false;
+
     static INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 };

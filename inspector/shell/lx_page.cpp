@@ -173,6 +173,14 @@ void CLXPage::OnDestroy()
 
 void CLXPage::OnKillfocusInterval()
 {
+    // The sheet hides before it is destroyed, and the edit loses the focus
+    // then: a refusal box would stand over nothing and, closing, hand the
+    // focus back to be refused once more. The last valid interval stays.
+    CWindowHandle edit;
+    edit.m_hWnd = GetDlgItem(IDC_UPDATE_INTERVAL);
+    int parsed = 0;
+    if (!IsWindowVisible() && !ParseInteger(edit.GetWindowTextString().c_str(), &parsed))
+        return;
     if (UpdateData(TRUE))
         m_pSheet->m_nUpdateInterval = m_nInterval;
 }

@@ -59,6 +59,9 @@ BOOL CTabSheet::OnInitDialog()
     WINDOWPLACEMENT placement;
     GetWindowPlacement(&placement);
     placement.rcNormalPosition.bottom += menuHeight;
+    // Still hidden: the sheet shows itself once set up, after the command-line
+    // file has opened (a refused one's box must not stand over an empty sheet).
+    placement.showCmd = SW_HIDE;
     SetWindowPlacement(&placement);
     for (int id : {IDOK, IDCANCEL, IDC_SHEET_APPLY, IDHELP}) {
         RECT rect = ChildRect(id);

@@ -167,6 +167,7 @@ TEST_F(DumpListDrawing, EachKindOfLineIsDrawnAsItsPageWants)
         {"link on Codes", codes, LINE_LINK | 7, false, {true, false, true, false, 1, 0}},
         {"error on Codes", codes, LINE_ERROR, false, {false, true, false, false, 1, 0}},
         {"link and error on Codes", codes, LINE_LINK | LINE_ERROR, false, {true, false, true, false, 1, 0}},
+        {"link on Corruption", corruption, LINE_LINK | 7, false, {true, false, true, false, 1, 0}},
         {"error on Corruption", corruption, LINE_ERROR, false, {true, false, false, false, 1, 0}},
         {"invalid text on Codes", codes, LINE_INVALID_TEXT, false, {false, false, false, true, 1, 0}},
         {"invalid text on Prefix", prefix, LINE_INVALID_TEXT, false, {false, false, false, true, 1, 0}},

@@ -195,3 +195,66 @@ TEST_F(ListFont, CancelChangesNeitherTheFontNorTheRegistry)
     EXPECT_EQ(StoredString("Font"), FormatFontFields(start).str());
 }
 }
+
+namespace {
+// tmHeight + tmExternalLeading of the font, as the pages size their lines.
+int LineHeightOf(HFONT font)
+{
+    HDC screen = GetDC(nullptr);
+    HGDIOBJ old = SelectObject(screen, font);
+    TEXTMETRICA metrics = {};
+    GetTextMetricsA(screen, &metrics);
+    SelectObject(screen, old);
+    ReleaseDC(nullptr, screen);
+    return metrics.tmHeight + metrics.tmExternalLeading;
+}
+
+HFONT FontOfWindow(HWND window)
+{
+    return reinterpret_cast<HFONT>(SendMessageA(window, WM_GETFONT, 0, 0));
+}
+
+TEST_F(ListFont, TheStoredFontReachesEachDumpListWhenItsPageIsFirstShownButNotTheLXList)
+{
+    LOGFONTA stored = Font(-24, 400, 0, ANSI_CHARSET, DEFAULT_QUALITY, DEFAULT_PITCH, "Tahoma");
+    StoreString("Font", FormatFontFields(stored).str());
+    StoreString("FaceName", stored.lfFaceName);
+    OpenWindow();
+    ASSERT_NE(sheet().m_pFont, nullptr);
+    HFONT listFont = *sheet().m_pFont;
+    const int lineHeight = LineHeightOf(listFont);
+    ASSERT_EQ(m_window->prefixPage.m_hWnd, nullptr) << "the later pages are not made yet";
+
+    struct Case
+    {
+        const char* what;
+        int page;
+        const CWindowHandle* control;
+        bool lineHeightSet;
+    };
+    InspectorWindow& w = *m_window;
+    const Case cases[] = {
+        {"Info list", PAGE_INFO, &w.infoPage.m_lstGeneral, false},
+        {"Info tree", PAGE_INFO, &w.infoPage.m_tree, false},
+        {"Prefix packets", PAGE_PREFIX, &w.prefixPage.m_lstPackets, true},
+        {"Prefix details", PAGE_PREFIX, &w.prefixPage.m_lstDetails, true},
+        {"Codes list", PAGE_CODES, &w.codesPage.m_lstCodes, true},
+        {"Codes details", PAGE_CODES, &w.codesPage.m_lstDetails, true},
+        {"Corruption list", PAGE_CORRUPTION, &w.corruptionPage.m_lstSummary, true},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(sheet().SetActivePage(c.page)) << c.what;
+        ASSERT_NE(c.control->m_hWnd, nullptr) << c.what;
+        EXPECT_EQ(FontOfWindow(*c.control), listFont) << c.what;
+        if (c.lineHeightSet) {
+            EXPECT_EQ(SendMessageA(*c.control, LB_GETITEMHEIGHT, 0, 0), lineHeight) << c.what;
+        }
+    }
+
+    ASSERT_TRUE(sheet().SetActivePage(PAGE_LX));
+    HWND lxList = w.lxPage.m_lstCodes;
+    EXPECT_NE(FontOfWindow(lxList), listFont);
+    EXPECT_EQ(FontOfWindow(lxList), FontOfWindow(w.lxPage)) << "the LX list keeps the dialog font";
+    EXPECT_NE(SendMessageA(lxList, LB_GETITEMHEIGHT, 0, 0), lineHeight);
+}
+}

@@ -109,6 +109,52 @@ TEST_F(OpenClose, TheCommandLineFileOpensBeforeTheSheetShowsEvenInQuotes)
     EXPECT_EQ(sheet().m_mru.m_list.front().str(), file.path());
 }
 
+// Notes, each time another dialog of this thread (a box) activates, whether
+// the sheet was on screen then.
+class SheetShownAtBoxes
+{
+public:
+    SheetShownAtBoxes()
+    {
+        s_shown = &m_shown;
+        s_hook = SetWindowsHookExA(WH_CBT, Note, nullptr, GetCurrentThreadId());
+    }
+    ~SheetShownAtBoxes()
+    {
+        UnhookWindowsHookEx(s_hook);
+        s_shown = nullptr;
+    }
+    std::vector<bool> shown() const { return m_shown; }
+
+private:
+    static LRESULT CALLBACK Note(int code, WPARAM wParam, LPARAM lParam)
+    {
+        CWnd* main = TestApp().m_pMainWnd;
+        HWND sheet = main != nullptr ? main->m_hWnd : nullptr;
+        HWND window = reinterpret_cast<HWND>(wParam);
+        char className[16] = "";
+        GetClassNameA(window, className, sizeof className);
+        if (code == HCBT_ACTIVATE && sheet != nullptr && window != sheet && lstrcmpA(className, "#32770") == 0)
+            s_shown->push_back(IsWindowVisible(sheet) != FALSE);
+        return CallNextHookEx(s_hook, code, wParam, lParam);
+    }
+
+    static inline HHOOK s_hook = nullptr;
+    static inline std::vector<bool>* s_shown = nullptr;
+    std::vector<bool> m_shown;
+};
+
+TEST_F(OpenClose, ARefusedCommandLineFileShowsItsBoxBeforeTheSheetIsShown)
+{
+    BoxCatcher boxes;
+    SheetShownAtBoxes seen;
+    OpenWindow("C:\\no such folder\\gone.lxd");
+    EXPECT_EQ(boxes.boxes(), (std::vector<CaughtBox>{{"Error", "File open failed."}}));
+    EXPECT_EQ(seen.shown(), std::vector<bool>{false});
+    EXPECT_TRUE(sheet().IsWindowVisible()) << "the sheet shows once it is set up";
+    EXPECT_EQ(Title(), kCaption);
+}
+
 TEST(CommandLine, LosesItsBlanksAndOnePairOfQuotes)
 {
     const std::pair<const char*, const char*> cases[] = {

@@ -282,4 +282,25 @@ TEST_F(AutoUpdate, AnIntervalOfZeroOrLessStillWaitsASecond)
         EXPECT_EQ(sheet().m_nUpdateInterval, interval) << "the stored interval stays";
     }
 }
+
+TEST_F(AutoUpdate, AnIntervalChangedOnTheLXPageTakesEffectWhenTheTimerIsNextStarted)
+{
+    StartServer(true, false);
+    OpenWindow();
+    sheet().SendMessage(WM_COMMAND, ID_AUTO_UPDATE, 0);
+    ASSERT_TRUE(sheet().m_bAutoUpdate);
+
+    ASSERT_TRUE(sheet().SetActivePage(PAGE_LX));
+    HWND interval = m_window->lxPage.GetDlgItem(IDC_UPDATE_INTERVAL);
+    SetFocus(interval);
+    SetWindowTextA(interval, "1");
+    SetFocus(m_window->lxPage.GetDlgItem(IDC_FILTER_ROWS));
+    ASSERT_EQ(sheet().m_nUpdateInterval, 1);
+    EXPECT_FALSE(TickWithin(sheet().m_hWnd, 1500)) << "the running timer keeps its minute";
+
+    sheet().SendMessage(WM_TIMER, sheet().m_nTimerID, 0);
+    EXPECT_EQ(ReceivedMacroCommands().size(), 2u);
+    EXPECT_TRUE(TickWithin(sheet().m_hWnd, 3000)) << "restarted, the timer runs at one second";
+    sheet().SendMessage(WM_COMMAND, ID_AUTO_UPDATE, 0);
+}
 }
