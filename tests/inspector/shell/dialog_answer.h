@@ -2,7 +2,7 @@
 // Answers, with one button, each dialog shown on this thread while it lives
 // other than the window itself: the font and print dialogs a command of the
 // window opens, and the boxes those show.
-#include "dialog_watch.h"
+#include "tests/support/dialog_watch.h"
 
 class DialogAnswer
 {

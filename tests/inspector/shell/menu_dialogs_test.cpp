@@ -1,6 +1,6 @@
 #include "shell_fixture.h"
 
-#include "dialog_watch.h"
+#include "tests/support/dialog_watch.h"
 #include "inspector/shell/resource.h"
 #include "tests/support/doc_builder.h"
 #include "tests/support/temp_file.h"
@@ -28,7 +28,7 @@ BOOL CALLBACK ReadChild(HWND child, LPARAM data)
     char className[16] = "";
     GetClassNameA(child, className, sizeof className);
     if (lstrcmpiA(className, "Static") == 0 && (style & SS_TYPEMASK) == SS_CENTER)
-        box.texts.push_back(TextOf(child));
+        box.texts.push_back(WindowText(child));
     if (lstrcmpiA(className, "Static") == 0 && (style & SS_TYPEMASK) == SS_ICON)
         box.hasIcon = SendMessageA(child, STM_GETICON, 0, 0) != 0;
     return TRUE;
@@ -43,10 +43,10 @@ TEST_F(MenuDialogs, TheAboutBoxShowsItsTextsAndClosesWithOk)
         DialogWatch watch(sheet().m_hWnd, [&](HWND dialog) {
             shown = dialog;
             about.owner = GetWindow(dialog, GW_OWNER);
-            about.caption = TextOf(dialog);
+            about.caption = WindowText(dialog);
             EnumChildWindows(dialog, ReadChild, reinterpret_cast<LPARAM>(&about));
             HWND ok = GetDlgItem(dialog, IDOK);
-            about.okText = TextOf(ok);
+            about.okText = WindowText(ok);
             about.okIsDefault = (GetWindowLongA(ok, GWL_STYLE) & BS_DEFPUSHBUTTON) != 0;
             PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(ok));
         });
@@ -70,7 +70,7 @@ TEST_F(MenuDialogs, TheOpenDialogOpensTheFileTypedIntoIt)
     std::string caption;
     {
         DialogWatch watch(sheet().m_hWnd, [&](HWND dialog) {
-            caption = TextOf(dialog);
+            caption = WindowText(dialog);
             HWND name = GetDlgItem(dialog, edt1);
             if (name == nullptr)
                 name = GetDlgItem(dialog, cmb13);

@@ -2,8 +2,6 @@
 
 #include "inspector/shell/resource.h"
 
-#include <shlwapi.h>
-
 CPagiroApp& TestApp()
 {
     static CPagiroApp app("PAGIRO");
@@ -14,28 +12,6 @@ CPagiroApp& TestApp()
         ready = true;
     }
     return app;
-}
-
-void ClearProfile()
-{
-    SHDeleteKeyA(HKEY_CURRENT_USER, "Software\\QDV\\PAGIRO");
-}
-
-DWORD StoredDword(LPCSTR section, LPCSTR entry, DWORD missing)
-{
-    std::string key = std::string("Software\\QDV\\PAGIRO\\") + section;
-    DWORD value = 0;
-    DWORD size = sizeof value;
-    DWORD type = 0;
-    if (SHGetValueA(HKEY_CURRENT_USER, key.c_str(), entry, &type, &value, &size) != ERROR_SUCCESS || type != REG_DWORD)
-        return missing;
-    return value;
-}
-
-void StoreValue(LPCSTR section, LPCSTR entry, DWORD type, const void* data, DWORD size)
-{
-    std::string key = std::string("Software\\QDV\\PAGIRO\\") + section;
-    ASSERT_EQ(SHSetValueA(HKEY_CURRENT_USER, key.c_str(), entry, type, data, size), static_cast<DWORD>(ERROR_SUCCESS));
 }
 
 void PumpMessages()

@@ -3,6 +3,7 @@
 // so a test drives it with the messages a user's actions produce.
 #include "inspector/shell/inspector_window.h"
 #include "inspector/shell/pagiro_app.h"
+#include "stored_profile.h"
 
 #include <gtest/gtest.h>
 
@@ -12,10 +13,6 @@
 // The application object of the test program, named PAGIRO so the profile is the program's.
 CPagiroApp& TestApp();
 
-// Removes HKEY_CURRENT_USER\Software\QDV\PAGIRO.
-void ClearProfile();
-DWORD StoredDword(LPCSTR section, LPCSTR entry, DWORD missing = 0xDEADBEEF);
-void StoreValue(LPCSTR section, LPCSTR entry, DWORD type, const void* data, DWORD size);
 
 // Handles what is queued for this thread.
 void PumpMessages();

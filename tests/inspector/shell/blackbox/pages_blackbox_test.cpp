@@ -2,6 +2,7 @@
 // details, a code's details with its references, and the jumps from them and
 // from the Corruption page, with Back.
 #include "pagiro_process.h"
+#include "tests/inspector/shell/stored_profile.h"
 
 #include "examples/example_document.h"
 #include "inspector/docformat/decoder_types.h"
@@ -21,10 +22,11 @@ class PagiroPages : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ClearStoredProfile();
-        StoreDword("Settings", "Hex", 0);  // formatted details, with their link lines
+        ClearProfile();
+        const DWORD formatted = 0;  // details with their link lines
+        StoreValue("Settings", "Hex", REG_DWORD, &formatted, sizeof formatted);
     }
-    void TearDown() override { ClearStoredProfile(); }
+    void TearDown() override { ClearProfile(); }
 
     // Starts PAGIRO on the file and waits for its sheet; format: "7.0" for a
     // compound document, "6.0" for a plain one.

@@ -1,4 +1,5 @@
 #include "pagiro_process.h"
+#include "tests/inspector/shell/stored_profile.h"
 
 #include "examples/example_document.h"
 #include "tests/support/doc_builder.h"
@@ -12,8 +13,8 @@ const std::string kCaption = "LX Document Viewer";
 class Pagiro : public ::testing::Test
 {
 protected:
-    void SetUp() override { ClearStoredProfile(); }
-    void TearDown() override { ClearStoredProfile(); }
+    void SetUp() override { ClearProfile(); }
+    void TearDown() override { ClearProfile(); }
 };
 
 std::string NameOf(const std::string& path)
@@ -42,17 +43,13 @@ TEST_F(Pagiro, StartsWithTheFileItNamesAndStoresTheSettingsAtTheEnd)
 
     ASSERT_TRUE(pagiro.Close(sheet));
     EXPECT_EQ(pagiro.exitCode(), 0u);
-    DWORD value = 0;
-    ASSERT_TRUE(ReadStoredDword("Settings", "Hex", &value));
-    EXPECT_EQ(value, 1u);
-    ASSERT_TRUE(ReadStoredDword("Settings", "Update Interval", &value));
-    EXPECT_EQ(value, 60u);
+    EXPECT_EQ(StoredDword("Settings", "Hex"), 1u);
+    EXPECT_EQ(StoredDword("Settings", "Update Interval"), 60u);
     // The LX page was shown: closing applied its rows, which name no group
     // from 0xE3 on.
-    ASSERT_TRUE(ReadStoredDword("Settings", "LX Filter Flags 1", &value));
-    EXPECT_EQ(value, 0x0007FFFFu);
-    EXPECT_EQ(ReadStoredString("Recent Files", "File_1"), example.path());
-    EXPECT_EQ(ReadStoredString("Recent Files", "File_2"), "");
+    EXPECT_EQ(StoredDword("Settings", "LX Filter Flags 1"), 0x0007FFFFu);
+    EXPECT_EQ(StoredString("Recent Files", "File_1"), example.path());
+    EXPECT_EQ(StoredString("Recent Files", "File_2"), "");
 }
 
 TEST_F(Pagiro, ARefusedFileShowsItsBoxAndLeavesNoFileOpen)
@@ -73,7 +70,7 @@ TEST_F(Pagiro, ARefusedFileShowsItsBoxAndLeavesNoFileOpen)
     HWND sheet = pagiro.WaitForWindow(kCaption);
     ASSERT_NE(sheet, nullptr);
     ASSERT_TRUE(pagiro.Close(sheet));
-    EXPECT_EQ(ReadStoredString("Recent Files", "File_1"), "");
+    EXPECT_EQ(StoredString("Recent Files", "File_1"), "");
 }
 
 TEST_F(Pagiro, APathInQuotesWithSpacesOpens)
@@ -90,7 +87,7 @@ TEST_F(Pagiro, APathInQuotesWithSpacesOpens)
         ASSERT_NE(sheet, nullptr);
         EXPECT_TRUE(pagiro.Close(sheet));
     }
-    EXPECT_EQ(ReadStoredString("Recent Files", "File_1"), path);
+    EXPECT_EQ(StoredString("Recent Files", "File_1"), path);
     DeleteFileA(path.c_str());
     RemoveDirectoryA(spaced.c_str());
 }

@@ -1,7 +1,6 @@
 #include "pagiro_process.h"
 
 #include <commctrl.h>
-#include <shlwapi.h>
 
 namespace {
 const int kWaitSteps = 200;
@@ -22,11 +21,6 @@ std::string Narrow(const std::wstring& text)
     std::string narrow(static_cast<size_t>(bytes), '\0');
     WideCharToMultiByte(CP_ACP, 0, text.c_str(), static_cast<int>(text.size()), &narrow[0], bytes, nullptr, nullptr);
     return narrow;
-}
-
-std::string ProfileKey(const char* section)
-{
-    return std::string("Software\\QDV\\PAGIRO\\") + section;
 }
 
 struct Search
@@ -170,35 +164,4 @@ HWND ActivatePage(HWND sheet, int index)
 {
     SendMessageW(sheet, PSM_SETCURSEL, static_cast<WPARAM>(index), 0);
     return ActivePage(sheet);
-}
-
-bool ReadStoredDword(const char* section, const char* entry, DWORD* value)
-{
-    std::string key = ProfileKey(section);
-    DWORD type = 0;
-    DWORD size = sizeof *value;
-    return SHGetValueA(HKEY_CURRENT_USER, key.c_str(), entry, &type, value, &size) == ERROR_SUCCESS
-        && type == REG_DWORD;
-}
-
-std::string ReadStoredString(const char* section, const char* entry)
-{
-    std::string key = ProfileKey(section);
-    char text[1024] = "";
-    DWORD type = 0;
-    DWORD size = sizeof text - 1;
-    if (SHGetValueA(HKEY_CURRENT_USER, key.c_str(), entry, &type, text, &size) != ERROR_SUCCESS || type != REG_SZ)
-        return std::string();
-    return text;
-}
-
-void StoreDword(const char* section, const char* entry, DWORD value)
-{
-    std::string key = ProfileKey(section);
-    SHSetValueA(HKEY_CURRENT_USER, key.c_str(), entry, REG_DWORD, &value, sizeof value);
-}
-
-void ClearStoredProfile()
-{
-    SHDeleteKeyA(HKEY_CURRENT_USER, "Software\\QDV\\PAGIRO");
 }

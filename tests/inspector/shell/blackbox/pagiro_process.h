@@ -50,8 +50,3 @@ HWND ActivatePage(HWND sheet, int index);
 HWND ActivePage(HWND sheet);
 int ActivePageIndex(HWND sheet);
 
-// HKEY_CURRENT_USER\Software\QDV\PAGIRO\<section>, value entry.
-bool ReadStoredDword(const char* section, const char* entry, DWORD* value);
-std::string ReadStoredString(const char* section, const char* entry);
-void StoreDword(const char* section, const char* entry, DWORD value);
-void ClearStoredProfile();

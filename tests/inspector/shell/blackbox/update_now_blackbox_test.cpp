@@ -1,4 +1,5 @@
 #include "pagiro_process.h"
+#include "tests/inspector/shell/stored_profile.h"
 
 #include "tests/support/doc_builder.h"
 #include "tests/support/temp_file.h"
@@ -48,7 +49,7 @@ private:
 
 TEST(PagiroUpdateNow, OpensTheDocumentTheWordProcessorSaved)
 {
-    ClearStoredProfile();
+    ClearProfile();
     TempFile saved(".src");
     DocumentBuilder builder;
     builder.documentArea = {'H', 'i'};
@@ -67,6 +68,6 @@ TEST(PagiroUpdateNow, OpensTheDocumentTheWordProcessorSaved)
     char folder[MAX_PATH] = "";
     GetTempPathA(sizeof folder, folder);
     DeleteFileA((std::string(folder) + "pagiro.lxd").c_str());
-    ClearStoredProfile();
+    ClearProfile();
 }
 }
