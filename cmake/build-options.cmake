@@ -24,3 +24,20 @@ function(xt_folder_sources out dir)
   endif()
   set(${out} ${sources} PARENT_SCOPE)
 endfunction()
+
+# The suite stand-ins, the deliverables beside PAGIRO and their tests all land
+# in one folder, as an installed suite keeps its DLLs beside the programs that
+# load them by plain name.
+set(XT_BIN_DIR ${CMAKE_BINARY_DIR}/bin)
+
+# Adds every child folder that has a CMakeLists.txt, so a new stand-in or
+# deliverable is one new folder.
+function(xt_add_child_folders)
+  file(GLOB children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}
+    CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  list(SORT children)
+  foreach(child ${children})
+    get_filename_component(folder ${child} DIRECTORY)
+    add_subdirectory(${folder})
+  endforeach()
+endfunction()
