@@ -92,4 +92,8 @@ bool TControl::ContextMenu(POINT)
     return false;
 }
 
+void TControl::DrawItem(const DRAWITEMSTRUCT&)
+{
+}
+
 }

@@ -62,6 +62,8 @@ protected:
     virtual void Scroll(int code, int position);
     // A right-click or the menu key over the control; true when it showed a menu.
     virtual bool ContextMenu(POINT screen);
+    // An owner-drawn window of the control needs painting.
+    virtual void DrawItem(const DRAWITEMSTRUCT& item);
 
     // Style bits every item of the control starts from.
     DWORD BaseStyle() const;

@@ -5,11 +5,22 @@
 #include "forms/notebook.h"
 #include "forms/ui_services.h"
 
+#include <commctrl.h>
+
 #include <algorithm>
 
 namespace forms {
 
 namespace {
+void RegisterCommonControls()
+{
+    static bool registered = false;
+    if (registered)
+        return;
+    INITCOMMONCONTROLSEX classes = {sizeof classes, ICC_UPDOWN_CLASS | ICC_TREEVIEW_CLASSES | ICC_STANDARD_CLASSES};
+    registered = ::InitCommonControlsEx(&classes) != FALSE;
+}
+
 BOOL CALLBACK CollectEnabledWindow(HWND window, LPARAM list)
 {
     if (::IsWindowVisible(window) && ::IsWindowEnabled(window))
@@ -69,6 +80,7 @@ void TForm::Create()
 {
     if (m_created)
         return;
+    RegisterCommonControls();
     DialogTemplate dialog(Style(), 0, m_caption, m_width, m_height);
     for (const Placed& placed : m_controls)
         placed.control->AddItems(dialog, placed.firstId);
@@ -258,6 +270,15 @@ INT_PTR TForm::Dispatch(UINT message, WPARAM wParam, LPARAM lParam)
             return control->ContextMenu(at) ? TRUE : FALSE;
         }
         return FALSE;
+    case WM_DRAWITEM: {
+        const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+        int offset = 0;
+        if (TControl* control = ControlOfId(static_cast<int>(item->CtlID), offset)) {
+            control->DrawItem(*item);
+            return TRUE;
+        }
+        return FALSE;
+    }
     case WM_CLOSE:
         Close();
         return TRUE;
