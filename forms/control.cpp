@@ -1,6 +1,7 @@
 #include "forms/control.h"
 
 #include "forms/form.h"
+#include "forms/popup_menu.h"
 
 namespace forms {
 
@@ -87,9 +88,18 @@ void TControl::Scroll(int, int)
 {
 }
 
-bool TControl::ContextMenu(POINT)
+bool TControl::ContextMenu(POINT screen)
 {
-    return false;
+    if (PopupMenu == nullptr)
+        return false;
+    // The menu key gives no point: show the menu at the control's corner.
+    if (screen.x == -1 && screen.y == -1) {
+        RECT bounds;
+        ::GetWindowRect(Handle(), &bounds);
+        screen = {bounds.left, bounds.top};
+    }
+    PopupMenu->Popup(m_form->Handle(), screen);
+    return true;
 }
 
 void TControl::DrawItem(const DRAWITEMSTRUCT&)

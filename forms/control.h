@@ -14,6 +14,7 @@
 namespace forms {
 
 class TForm;
+class TPopupMenu;
 
 using TNotifyEvent = std::function<void()>;
 
@@ -45,9 +46,12 @@ public:
     bool Focused() const;
 
     std::string Hint;
+    // Shown on a right-click or the menu key over the control.
+    TPopupMenu* PopupMenu = nullptr;
 
 protected:
     friend class TForm;
+class TPopupMenu;
     friend class TNotebook;
 
     // The template items of the control, ids from firstId on.

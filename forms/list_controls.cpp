@@ -231,8 +231,7 @@ void TComboBox::AddItems(DialogTemplate& dialog, WORD firstId)
 void TComboBox::ChooseItem(int index)
 {
     SetItemIndex(index);
-    if (EventsOn())
-        Fire(OnChange);
+    Command(0, CBN_SELCHANGE);
 }
 
 void TComboBox::Command(int, int code)
