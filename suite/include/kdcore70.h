@@ -1,7 +1,10 @@
 /* kdcore70.h - the suite's shared-code core: the operations the toolkit binds
  * from kdcore70.dll by name, the link window's creation record and the
- * shared message.  Every operation uses the standard Win32 calling convention;
- * the pointer types below are what GetProcAddress results are cast to. */
+ * shared message.  Every operation uses the standard Win32 calling convention.
+ * KD_OPERATION(result, name, arguments) gives the function type KFN_name and
+ * the pointer type PFN_name that GetProcAddress results are cast to; a module
+ * that links to the library itself defines KDCORE70_PROTOTYPES first and gets
+ * the functions declared as well. */
 #ifndef KDCORE70_H
 #define KDCORE70_H
 
@@ -13,6 +16,17 @@ extern "C" {
 #define KD_STATIC_ASSERT(cond, msg) static_assert(cond, msg)
 #else
 #define KD_STATIC_ASSERT(cond, msg) _Static_assert(cond, msg)
+#endif
+
+#ifdef KDCORE70_PROTOTYPES
+#define KD_OPERATION(result, name, arguments) \
+  typedef result(WINAPI KFN_##name) arguments; \
+  typedef KFN_##name *PFN_##name; \
+  KFN_##name name;
+#else
+#define KD_OPERATION(result, name, arguments) \
+  typedef result(WINAPI KFN_##name) arguments; \
+  typedef KFN_##name *PFN_##name;
 #endif
 
 #define KDCORE70_DLL "kdcore70.dll"
@@ -70,48 +84,51 @@ KD_STATIC_ASSERT(sizeof(KHLSCOLOR) == 4, "KHLSCOLOR is 4 bytes");
 typedef struct KTHETAOBJ *HTHETA;
 
 /* Dialog manager. */
-typedef INT_PTR (WINAPI *PFN_DBMDialogBoxParam)(HINSTANCE, UINT idTemplate, HWND owner, DLGPROC, LPARAM);
-typedef HWND (WINAPI *PFN_DBMCreateDialogParam)(HINSTANCE, UINT idTemplate, HWND owner, DLGPROC, LPARAM);
-typedef LRESULT (WINAPI *PFN_DBMDefDlgProc)(HWND, WORD message, WPARAM, LPARAM);
-typedef BOOL (WINAPI *PFN_DBMEndDialog)(HWND, int result);
-typedef BOOL (WINAPI *PFN_DBMIsDialogMessage)(MSG *);
+KD_OPERATION(INT_PTR, DBMDialogBoxParam, (HINSTANCE, UINT idTemplate, HWND owner, DLGPROC, LPARAM))
+KD_OPERATION(HWND, DBMCreateDialogParam, (HINSTANCE, UINT idTemplate, HWND owner, DLGPROC, LPARAM))
+KD_OPERATION(LRESULT, DBMDefDlgProc, (HWND, WORD message, WPARAM, LPARAM))
+KD_OPERATION(BOOL, DBMEndDialog, (HWND, int result))
+KD_OPERATION(BOOL, DBMIsDialogMessage, (MSG *))
 /* code bits: 1 left, 2 right, 4 top, 8 bottom; both bits of a pair centre. */
-typedef BOOL (WINAPI *PFN_DBMPositionWindow)(HWND window, HWND reference, UINT code, int reserved);
+KD_OPERATION(BOOL, DBMPositionWindow, (HWND window, HWND reference, UINT code, int reserved))
 /* onScreen FALSE centres over the owner (the screen when there is none). */
-typedef BOOL (WINAPI *PFN_DBMCenterWindow)(HWND, BOOL onScreen);
-typedef BOOL (WINAPI *PFN_DBMSetPopupMenu)(HWND control, HMENU popup);
-typedef BOOL (WINAPI *PFN_DBMInsertPopupMenuItem)(HWND control, UINT position, UINT flags, UINT id, LPCSTR text);
+KD_OPERATION(BOOL, DBMCenterWindow, (HWND, BOOL onScreen))
+KD_OPERATION(BOOL, DBMSetPopupMenu, (HWND control, HMENU popup))
+KD_OPERATION(BOOL, DBMInsertPopupMenuItem, (HWND control, UINT position, UINT flags, UINT id, LPCSTR text))
 
 /* Strings: the suite's 16-bit strings.  The conversions take no buffer size:
  * the destination must hold the source's length plus the terminator. */
-typedef void (WINAPI *PFN_K6azTowz)(LPCSTR source, LPWSTR destination);
-typedef void (WINAPI *PFN_K6wzToaz)(LPCWSTR source, LPSTR destination);
-typedef int (WINAPI *PFN_kwstrlen)(LPCWSTR);
+KD_OPERATION(void, K6azTowz, (LPCSTR source, LPWSTR destination))
+KD_OPERATION(void, K6wzToaz, (LPCWSTR source, LPSTR destination))
+KD_OPERATION(int, kwstrlen, (LPCWSTR))
 
 /* Messages and utilities. */
-typedef UINT (WINAPI *PFN_KshSharedMsg)(void);
-typedef DWORD (WINAPI *PFN_KshSystemTimeStamp)(void); /* stub: returns 0 */
-typedef DWORD (WINAPI *PFN_KutlAllocTaskParam)(void);
-typedef DWORD (WINAPI *PFN_KutlFindParams)(LPSTR commandLine, LPCSTR *names, LPSTR extra, DWORD taskParam, DWORD reserved);
-typedef int (WINAPI *PFN_KmbMsgBox)(HINSTANCE, HINSTANCE, LPCSTR caption, LPCSTR text, UINT style, DWORD reserved, HWND owner);
-typedef DWORD (WINAPI *PFN_KfsPathSplit)(void); /* stub: returns 0 */
-typedef void (WINAPI *PFN_ClrRGBtoHLS)(BYTE red, BYTE green, BYTE blue, KHLSCOLOR *hls);
-typedef void (WINAPI *PFN_ClrHLStoRGB)(const KHLSCOLOR *hls, BYTE *red, BYTE *green, BYTE *blue);
-typedef UINT (WINAPI *PFN_KclpCf_lx7doc)(void);
-typedef UINT (WINAPI *PFN_KclpCf_lx7text)(void);
+KD_OPERATION(UINT, KshSharedMsg, (void))
+KD_OPERATION(DWORD, KshSystemTimeStamp, (void)) /* stub: returns 0 */
+KD_OPERATION(DWORD, KutlAllocTaskParam, (void))
+KD_OPERATION(DWORD, KutlFindParams,
+             (LPSTR commandLine, LPCSTR *names, LPSTR extra, DWORD taskParam, DWORD reserved))
+KD_OPERATION(int, KmbMsgBox,
+             (HINSTANCE, HINSTANCE, LPCSTR caption, LPCSTR text, UINT style, DWORD reserved, HWND owner))
+KD_OPERATION(DWORD, KfsPathSplit, (void)) /* stub: returns 0 */
+KD_OPERATION(void, ClrRGBtoHLS, (BYTE red, BYTE green, BYTE blue, KHLSCOLOR *hls))
+KD_OPERATION(void, ClrHLStoRGB, (const KHLSCOLOR *hls, BYTE *red, BYTE *green, BYTE *blue))
+KD_OPERATION(UINT, KclpCf_lx7doc, (void))
+KD_OPERATION(UINT, KclpCf_lx7text, (void))
 
 /* Dynamic commands and menus of the extensions.  The menu object is the
  * host's; extensions pass it on unchanged. */
-typedef HTHETA (WINAPI *PFN_KpidThetaCreate)(LPCWSTR name, DWORD, DWORD, LPCWSTR menuText, LPCWSTR buttonText,
-                                             LPCWSTR hint, DWORD, DWORD, WORD type, HBITMAP bitmap, DWORD, DWORD,
-                                             DWORD, DWORD, DWORD);
-typedef BOOL (WINAPI *PFN_KpidDynaThetaAdd)(WORD appAtom, HTHETA);
-typedef WORD (WINAPI *PFN_KpidDynaThetaListGetTempID)(WORD appAtom, LPCWSTR name);
-typedef BOOL (WINAPI *PFN_KpidThetaDestroy)(HTHETA);
-typedef WORD (WINAPI *PFN_KpidMenuCreatePopup)(LPVOID menu, WORD popupId, DWORD flags);
-typedef BOOL (WINAPI *PFN_KpidMenuItemAppend)(LPVOID menu, WORD parentId, DWORD flags, WORD id, DWORD, DWORD, DWORD);
-typedef BOOL (WINAPI *PFN_KpidMenuItemInsert)(LPVOID menu, WORD parentId, DWORD flags, WORD position, WORD id, DWORD,
-                                              LPVOID, DWORD);
+KD_OPERATION(HTHETA, KpidThetaCreate,
+             (LPCWSTR name, DWORD, DWORD, LPCWSTR menuText, LPCWSTR buttonText, LPCWSTR hint, DWORD, DWORD,
+              WORD type, HBITMAP bitmap, DWORD, DWORD, DWORD, DWORD, DWORD))
+KD_OPERATION(BOOL, KpidDynaThetaAdd, (WORD appAtom, HTHETA))
+KD_OPERATION(WORD, KpidDynaThetaListGetTempID, (WORD appAtom, LPCWSTR name))
+KD_OPERATION(BOOL, KpidThetaDestroy, (HTHETA))
+KD_OPERATION(WORD, KpidMenuCreatePopup, (LPVOID menu, WORD popupId, DWORD flags))
+KD_OPERATION(BOOL, KpidMenuItemAppend, (LPVOID menu, WORD parentId, DWORD flags, WORD id, DWORD, DWORD, DWORD))
+/* Called by the extensions that the project wizard generates. */
+KD_OPERATION(BOOL, KpidMenuItemInsert,
+             (LPVOID menu, WORD parentId, DWORD flags, WORD position, WORD id, DWORD, LPVOID, DWORD))
 
 /* The menu object as the stand-in host builds it: what the extensions read
  * (bit 0x20 of byte 11) and what the stand-in library records. */
@@ -163,18 +180,18 @@ typedef struct tagKPOSITIONCALL {
   int reserved;
 } KPOSITIONCALL;
 
-typedef void (WINAPI *PFN_KdTestSetThetaFailures)(DWORD flags);
+KD_OPERATION(void, KdTestSetThetaFailures, (DWORD flags))
 /* The index-th command registered for the atom, in the order of adding. */
-typedef BOOL (WINAPI *PFN_KdTestGetDynaTheta)(WORD appAtom, int index, KTHETAINFO *info);
+KD_OPERATION(BOOL, KdTestGetDynaTheta, (WORD appAtom, int index, KTHETAINFO *info))
 /* Command objects made and not yet destroyed. */
-typedef int (WINAPI *PFN_KdTestLiveThetaCount)(void);
+KD_OPERATION(int, KdTestLiveThetaCount, (void))
 /* Forgets every registered command and clears the failure switches. */
-typedef void (WINAPI *PFN_KdTestResetThetas)(void);
-typedef BOOL (WINAPI *PFN_KdTestLastPosition)(KPOSITIONCALL *call);
+KD_OPERATION(void, KdTestResetThetas, (void))
+KD_OPERATION(BOOL, KdTestLastPosition, (KPOSITIONCALL *call))
 /* The copy of the creation record a link window keeps. */
-typedef BOOL (WINAPI *PFN_KdTestLinkRecord)(HWND link, LINKWNDPARAM *record);
+KD_OPERATION(BOOL, KdTestLinkRecord, (HWND link, LINKWNDPARAM *record))
 /* Modeless dialogs of the dialog manager that still exist. */
-typedef int (WINAPI *PFN_KdTestManagedDialogCount)(void);
+KD_OPERATION(int, KdTestManagedDialogCount, (void))
 
 #ifdef __cplusplus
 }
