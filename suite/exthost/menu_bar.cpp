@@ -16,9 +16,7 @@ HMENU BuildMenuBar(const KMENUOBJECT& menu, const ItemText& textOf)
             popups[call.wId] = CreatePopupMenu();
         if (call.wOp != KMENUOP_ITEMAPPEND)
             continue;
-        HMENU parent = call.wParentId == 0 ? bar : popups.count(call.wParentId) ? popups[call.wParentId] : nullptr;
-        if (!parent)
-            continue;
+        HMENU parent = popups.count(call.wParentId) ? popups[call.wParentId] : bar;
         std::string text = textOf(call.wId);
         if ((call.dwFlags & LXMF_POPUP) && popups.count(call.wId))
             AppendMenuA(parent, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(popups[call.wId]), text.c_str());
