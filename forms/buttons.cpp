@@ -82,7 +82,7 @@ void TRadioButton::SetChecked(bool checked)
     m_checked = checked;
     if (Handle() != nullptr)
         ::SendMessageA(Handle(), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
-    if (!checked)
+    if (!checked || Form() == nullptr)
         return;
     for (TControl* control : Form()->Controls()) {
         auto* radio = dynamic_cast<TRadioButton*>(control);
