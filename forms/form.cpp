@@ -36,6 +36,9 @@ TForm::TForm(std::string name, std::string caption, int width, int height, TBord
 
 TForm::~TForm()
 {
+    // The controls of a derived form are gone already: the window's last
+    // messages must not reach them.
+    m_created = false;
     if (m_handle != nullptr)
         ::DestroyWindow(m_handle);
 }
