@@ -138,3 +138,29 @@ TEST(Hints, AControlWithAHintShowsItAsATooltip)
 }
 
 }
+
+namespace {
+
+// A key as the dialog manager of the message loop sees it.
+void Key(HWND focus, HWND form, UINT message, WPARAM key)
+{
+    MSG msg = {focus, message, key, message == WM_SYSCHAR ? 0x20000000 : 0, 0, {0, 0}};
+    ::IsDialogMessageA(form, &msg);
+}
+
+TEST(Keyboard, TabFollowsTheOrderControlsWereAddedSkippingHiddenPagesAndALabelsAcceleratorFocusesItsEdit)
+{
+    TSampleForm form;
+    form.Create();
+    form.Show();
+    form.btnCancel.SetFocus();
+    Key(form.btnCancel.Handle(), form.Handle(), WM_SYSCHAR, 'n');
+    EXPECT_TRUE(form.edName.Focused());
+    form.rgrpKind.SetItemIndex(1);
+    Key(form.edName.Handle(), form.Handle(), WM_KEYDOWN, VK_TAB);
+    EXPECT_TRUE(form.rgrpKind.Focused());
+    Key(::GetFocus(), form.Handle(), WM_KEYDOWN, VK_TAB);
+    EXPECT_TRUE(form.mNotes.Focused());
+}
+
+}
