@@ -1,9 +1,13 @@
 // Speed of the graphics decoder's walks over a large file of mixed records,
-// and how fast damaged files end. Prints records per second and the bytes
-// each walk read from the file (Linux's rchar), which should be one file.
+// and how fast damaged files end. Prints records per second, the bytes each
+// walk read from the file (Linux's rchar), which should be one file, and each
+// walk's time as a ratio to baselines measured in the same run: reading the
+// file once, the bare sink calls of the list's lines, and for the silent
+// walks the list walk.
 #include "inspector/docformat/doc_file.h"
 #include "inspector/docformat/dump_sinks.h"
 #include "inspector/graphics/graphics_decoder.h"
+#include "inspector/graphics/read_ahead.h"
 #include "inspector/graphics/number_printers.h"
 #include "inspector/graphics/record_codes.h"
 #include "inspector/graphics/record_framing.h"
@@ -16,6 +20,7 @@
 #include "tests/support/graphics_builder.h"
 #include "tests/support/temp_file.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -43,13 +48,18 @@ struct Timing
     unsigned long long bytesRead;
 };
 
+// The best of three runs, and the bytes the last one read.
 Timing Measure(const std::function<void()>& run)
 {
-    unsigned long long before = BytesReadSoFar();
-    auto start = std::chrono::steady_clock::now();
-    run();
-    std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-    return {elapsed.count(), BytesReadSoFar() - before};
+    Timing best = {1e9, 0};
+    for (int i = 0; i < 3; ++i) {
+        unsigned long long before = BytesReadSoFar();
+        auto start = std::chrono::steady_clock::now();
+        run();
+        std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+        best = {std::min(best.seconds, elapsed.count()), BytesReadSoFar() - before};
+    }
+    return best;
 }
 
 struct OpenFile
@@ -76,6 +86,22 @@ void HoldsNestedRecords()
     DumpNestedRecords();
 }
 
+// The baseline of every walk: the file read once, front to back, in blocks
+// of the read-ahead's size.
+void ReadOnce(const char* path)
+{
+    static char block[READ_AHEAD_SIZE];
+    DocFile* doc = OpenDocFile(path, DOC_READ);
+    while (DocRead(doc, block, sizeof block) > 0) {
+    }
+    CloseDocFile(doc);
+}
+
+void PrintRatio(const char* walk, const Timing& timing, const char* baseline, const Timing& base)
+{
+    std::printf("  %-16s %7.2f x %s\n", walk, timing.seconds / base.seconds, baseline);
+}
+
 void BenchLargeFile()
 {
     size_t records = 0;
@@ -84,21 +110,40 @@ void BenchLargeFile()
     std::printf("large file: %zu bytes, %zu records\n", bytes.size(), records);
 
     HostList list, corruption;
+    Timing read = Measure([&] { ReadOnce(open.file.path().c_str()); });
     Timing listing = Measure([&] {
+        list = HostList();
         ListRecords(open.doc, AsListHandle(list), DUMP_FORMATTED, 0xFFFFFFFF, 0xFFFFFFFF);
     });
-    Timing walking = Measure([&] { CheckGraphicsCorruption(open.doc, AsListHandle(corruption)); });
+    Timing sinks = Measure([&] {
+        HostList copy;
+        for (size_t i = 0; i < list.lines.size(); ++i)
+            AddLineData(AsListHandle(copy), list.lines[i].c_str(), list.itemData[i]);
+    });
+    Timing walking = Measure([&] {
+        corruption = HostList();
+        CheckGraphicsCorruption(open.doc, AsListHandle(corruption));
+    });
     Timing finding = Measure([&] { FindGraphicsRecordOffset(open.doc, static_cast<DWORD>(records - 1)); });
+    std::printf("  %-16s %8.3f s  read %.2f x the file\n", "baseline: read", read.seconds,
+                static_cast<double>(read.bytesRead) / static_cast<double>(bytes.size()));
+    std::printf("  %-16s %8.3f s  (%zu lines)\n", "baseline: sinks", sinks.seconds, list.lines.size());
     const struct
     {
         const char* name;
         Timing timing;
     } walks[] = {{"list walk", listing}, {"corruption walk", walking}, {"record search", finding}};
     for (const auto& walk : walks) {
-        std::printf("  %-16s %8.0f records/s  %6.3f s  read %.2f x the file\n", walk.name,
-                    static_cast<double>(records) / walk.timing.seconds, walk.timing.seconds,
+        std::printf("  %-16s %8.3f s  %8.0f records/s  read %.2f x the file\n", walk.name, walk.timing.seconds,
+                    static_cast<double>(records) / walk.timing.seconds,
                     static_cast<double>(walk.timing.bytesRead) / static_cast<double>(bytes.size()));
     }
+    std::printf("ratios:\n");
+    PrintRatio("list walk", listing, "its bare sink calls", sinks);
+    for (const auto& walk : walks)
+        PrintRatio(walk.name, walk.timing, "reading the file once", read);
+    PrintRatio("corruption walk", walking, "the list walk", listing);
+    PrintRatio("record search", finding, "the list walk", listing);
     unsigned long lastListed = list.itemData.empty() ? 0 : static_cast<unsigned long>(list.itemData.back());
     std::printf("  (%zu list lines, the last of the record at %lu of %zu bytes; %zu corruption lines)\n",
                 list.lines.size(), lastListed, bytes.size(), corruption.lines.size());
@@ -152,6 +197,8 @@ void BenchBadInput()
         OpenFile open(c.bytes);
         HostList list, corruption;
         Timing timing = Measure([&] {
+            list = HostList();
+            corruption = HostList();
             ListRecords(open.doc, AsListHandle(list), DUMP_FORMATTED, 0xFFFFFFFF, 0xFFFFFFFF);
             CheckGraphicsCorruption(open.doc, AsListHandle(corruption));
         });
