@@ -170,7 +170,7 @@ TEST_F(Conversations, DisconnectWithoutASelectionOnlyBeeps)
     EXPECT_TRUE(boxes.boxes().empty());
 }
 
-TEST(RefusingServers, AConnectionTheServerRefusesShowsTheConnectionFailure)
+TEST(RefusingConnections, AConnectionTheServerRefusesShowsTheConnectionFailure)
 {
     DdeServersProcess refusing("--refuse-connect");
     ASSERT_TRUE(refusing.serving());
