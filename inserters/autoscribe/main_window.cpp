@@ -9,11 +9,12 @@
 #include "shared_procs.h"
 #include "typer.h"
 
+#include <inserters/suitebind/link_window.h>
+#include <inserters/suitebind/shared_message.h>
+
 namespace {
 const char kMainClass[] = "BRRTWClass";
 const DWORD kInserterFlags = 3239;
-const WPARAM kInsertText = 4132;
-const WPARAM kInserterClosed = 4148;
 
 // The first top-level window with the title that is not our own hidden main
 // window (which carries the same title).
@@ -30,15 +31,12 @@ HWND FindInserterWindow(const char* title)
     return nullptr;
 }
 
-void OnSharedMessage(WPARAM wParam, LPARAM lParam, HWND window)
+// The text is copied as it stands: it is never used as a format.
+void OnInsertText(LPARAM lParam)
 {
-    if (wParam == kInsertText) {
-        char text[1024];
-        lstrcpynA(text, reinterpret_cast<const char*>(lParam), sizeof text);
-        TypeCommand(text, TRUE);
-    } else if (wParam == kInserterClosed) {
-        PostMessageA(window, WM_DESTROY, 0, 0);
-    }
+    char text[1024];
+    lstrcpynA(text, reinterpret_cast<const char*>(lParam), sizeof text);
+    TypeCommand(text, TRUE);
 }
 }
 
@@ -160,14 +158,23 @@ LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
         DestroyWindow(window);
         return 0;
     }
-    if (g_shared.KshSharedMsg != nullptr && message == g_shared.KshSharedMsg()) {
-        OnSharedMessage(wParam, lParam, window);
-        return 0;
+    UINT sharedMessage = g_shared.KshSharedMsg != nullptr ? g_shared.KshSharedMsg() : 0;
+    if (sharedMessage == 0 || message != sharedMessage)
+        return DefWindowProcA(window, message, wParam, lParam);
+    switch (ReadSharedNotice(sharedMessage, message, wParam)) {
+    case SharedNotice::InsertText:
+        OnInsertText(lParam);
+        break;
+    case SharedNotice::InserterClosed:
+        PostMessageA(window, WM_DESTROY, 0, 0);
+        break;
+    case SharedNotice::None:
+        break;
     }
-    return DefWindowProcA(window, message, wParam, lParam);
+    return 0;
 }
 
 LRESULT CALLBACK GenericLinkWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    return LOWORD(CallWindowProcA(lpfnSavedLinkProc, window, message, wParam, lParam));
+    return LOWORD(ForwardLinkMessage(lpfnSavedLinkProc, window, message, wParam, lParam));
 }

@@ -81,23 +81,28 @@ enum class Step
     Moved      // the rule moved p: the step ends
 };
 
+// A quote group is passed over whole: the next step looks at the character
+// right after it (for Delphi, after what the group was rewritten to), so a
+// ')' that follows an escaped quote is still seen.
 Step QuoteRule(Scan& s)
 {
     if (s.at(s.p) != s.stringQuote)
         return Step::Continue;
     if (s.at(s.p + 1) == '"' && s.at(s.p + 2) == '"') {
+        int groupLength = 3;
         if (bDelphi) {
             s.text[s.p] = s.inString ? '"' : s.targetQuote;
             s.text[s.p + 1] = s.inString ? s.targetQuote : '"';
             DeleteChars(s.text, s.p + 2, 1);
+            groupLength = 2;
         }
         s.inString = !s.inString;
-        s.p += 3;
+        s.p += groupLength - 1;
         return Step::Moved;
     }
     if (s.at(s.p + 1) == '"' && bDelphi && s.at(s.p) == '"') {
+        // An escaped quote inside a replayed string: one double quote stays.
         DeleteChars(s.text, s.p, 1);
-        s.p += 2;
         return Step::Moved;
     }
     s.inString = !s.inString;

@@ -5,6 +5,8 @@
 #include "main_window.h"
 #include "translator.h"
 
+#include <inserters/suitebind/release_alt.h>
+
 #include <cctype>
 #include <cstring>
 
@@ -154,7 +156,7 @@ BOOL TypeCommand(const char* text, BOOL translate)
         lstrcpynA(line, text, sizeof line);
     }
 
-    keybd_event(VK_MENU, static_cast<BYTE>(MapVirtualKeyA(VK_MENU, 0)), KEYEVENTF_KEYUP, 0);
+    ReleaseAltKey();
     bool capsLock = (GetKeyState(VK_CAPITAL) & 1) != 0;
     if (capsLock)
         PressAndRelease(VK_CAPITAL);
