@@ -47,7 +47,8 @@
 #define IDS_DECL_LEDGERINE 242
 #define IDS_INIT_LEDGERINE 243
 
-// Dialogs.
+// Dialogs. Their static texts have ids of their own: a dialog with a control
+// 0xFFFF (-1) would pass for a message box.
 #define IDD_PASTE 100
 #define IDD_TABULONWARNING 101
 #define IDD_RECORD 102
@@ -64,11 +65,21 @@
 
 // IDD_TABULONWARNING.
 #define IDC_DONT_WARN_AGAIN 1013
+#define IDC_WARNING_TEXT 1100
+#define IDC_WARNING_STEPS 1101
+#define IDC_WARNING_STEP1 1102
+#define IDC_WARNING_STEP2 1103
+#define IDC_WARNING_STEP3 1104
+#define IDC_WARNING_STEP4 1105
 
 // IDD_INIT_OLE check boxes.
 #define IDC_INIT_LEXARO 1014
 #define IDC_INIT_VIZMORA 1015
 #define IDC_INIT_TABULON 1019
+#define IDC_INIT_GROUP 1106
+
+// IDD_PLACE_DECL and IDD_PLACE_INIT.
+#define IDC_PLACE_TEXT 1107
 
 // IDD_RECORD buttons.
 #define IDC_RECORD_PAUSE 2000
