@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <rtlib70.h>
+
 namespace {
 // Under Wine a system-modal box gets its texts only after it activates: they
 // are read at the first timer tick inside the box's loop, then it is closed.
@@ -112,9 +114,9 @@ TEST_F(CmdInsLibTest, ALibraryLackingOneEntryIsRefusedAndFreed)
 
 TEST_F(CmdInsLibTest, AFailedInitializationKeepsItsReference)
 {
-    SetEnvironmentVariableA("SUITE_STANDIN_FAIL", "CMDINSInitialization");
+    SetEnvironmentVariableA(SUITE_STANDIN_FAIL_VARIABLE, "CMDINSInitialization");
     EXPECT_EQ(StartCmdIns(m_link.window(), "US"), 0);
-    SetEnvironmentVariableA("SUITE_STANDIN_FAIL", nullptr);
+    SetEnvironmentVariableA(SUITE_STANDIN_FAIL_VARIABLE, nullptr);
     EXPECT_EQ(g_cmdIns.m_nRefs, 1u);
     EXPECT_NE(LoadedCmdIns(), nullptr);
     StopCmdIns();
