@@ -46,16 +46,6 @@ HWND Find(DWORD process, const char* className, const char* title, bool boxesOnl
 }
 }
 
-bool WaitUntil(const std::function<bool()>& condition)
-{
-    for (int i = 0; i < 250; i++) {
-        if (condition())
-            return true;
-        Sleep(20);
-    }
-    return condition();
-}
-
 void Click(HWND dialog, int id)
 {
     PostMessageA(GetDlgItem(dialog, id), BM_CLICK, 0, 0);

@@ -1,9 +1,10 @@
 #pragma once
 // autoscribe.exe started as a user starts it, and its windows found and
 // answered from this process.
+#include "tests/inserters/autoscribe/wait_until.h"
+
 #include <windows.h>
 
-#include <functional>
 #include <string>
 
 struct ChildBox
@@ -37,9 +38,6 @@ public:
 private:
     PROCESS_INFORMATION m_process = {};
 };
-
-// Waits up to five seconds for the condition, checking every 20 ms.
-bool WaitUntil(const std::function<bool()>& condition);
 
 // Clicks a button of another program's window (posted, as its handler may run
 // a modal dialog).
