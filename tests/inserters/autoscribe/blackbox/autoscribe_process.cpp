@@ -51,15 +51,19 @@ void Click(HWND dialog, int id)
     PostMessageA(GetDlgItem(dialog, id), BM_CLICK, 0, 0);
 }
 
-AutoscribeProcess::AutoscribeProcess()
+std::string BuiltProgram()
 {
-    STARTUPINFOA startup = {};
-    startup.cb = sizeof startup;
-    // autoscribe.exe is built beside the test program.
     char path[MAX_PATH] = "";
     GetModuleFileNameA(nullptr, path, sizeof path);
     std::string folder = path;
-    std::string commandLine = "\"" + folder.substr(0, folder.find_last_of('\\') + 1) + "autoscribe.exe\"";
+    return folder.substr(0, folder.find_last_of('\\') + 1) + "autoscribe.exe";
+}
+
+AutoscribeProcess::AutoscribeProcess(const std::string& program)
+{
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    std::string commandLine = "\"" + program + "\"";
     CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &m_process);
 }
 

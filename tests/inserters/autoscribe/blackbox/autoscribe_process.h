@@ -7,6 +7,9 @@
 
 #include <string>
 
+// The autoscribe.exe built beside the test program.
+std::string BuiltProgram();
+
 struct ChildBox
 {
     std::string caption;
@@ -17,7 +20,8 @@ struct ChildBox
 class AutoscribeProcess
 {
 public:
-    AutoscribeProcess();
+    // The autoscribe.exe built beside the test program, or a copy elsewhere.
+    explicit AutoscribeProcess(const std::string& program = BuiltProgram());
     ~AutoscribeProcess();  // ends a copy that still runs
     AutoscribeProcess(const AutoscribeProcess&) = delete;
     AutoscribeProcess& operator=(const AutoscribeProcess&) = delete;
