@@ -98,6 +98,8 @@ public:
 
     // Runs the waiting messages, offering each to the dialog manager first.
     void PumpMessages();
+    // The same until WM_QUIT.
+    void RunMessageLoop();
 
     const std::vector<SentToken>& sentTokens() const { return m_sent; }
     std::vector<WORD> SentTokenIds() const;

@@ -77,6 +77,17 @@ DWORD ExtensionHost::ValidateToken(WORD tokenId)
     return result;
 }
 
+void ExtensionHost::RunMessageLoop()
+{
+    MSG message;
+    while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+        if (m_isDialogMessage && m_isDialogMessage(&message))
+            continue;
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+}
+
 void ExtensionHost::PumpMessages()
 {
     MSG message;

@@ -168,6 +168,36 @@ TEST_F(CommandInserter, InsertHandsTheOwnerTheWholeTextDuringTheClick)
     EXPECT_EQ(g_received[1].text, longText) << "the library does not cut the text";
 }
 
+// The programs' message loops offer every message to the dialog manager first.
+void PumpThroughDialogManager()
+{
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (!DBMIsDialogMessage(&message)) {
+            TranslateMessage(&message);
+            DispatchMessageA(&message);
+        }
+    }
+}
+
+TEST_F(CommandInserter, EnterInTheEditInsertsAndEscapeCloses)
+{
+    ASSERT_TRUE(Open(m_owner.window()));
+    HWND edit = GetDlgItem(Inserter(), KMAC_ID_TEXT);
+    SetDlgItemTextA(Inserter(), KMAC_ID_TEXT, "SelectWord()");
+    SetFocus(edit);
+    PostMessageA(edit, WM_KEYDOWN, VK_RETURN, 1);
+    PumpThroughDialogManager();
+    ASSERT_EQ(g_received.size(), 1u);
+    EXPECT_EQ(g_received[0].text, "SelectWord()");
+
+    PostMessageA(edit, WM_KEYDOWN, VK_ESCAPE, 1);
+    PumpThroughDialogManager();
+    EXPECT_EQ(Inserter(), nullptr);
+    ASSERT_EQ(g_received.size(), 2u);
+    EXPECT_EQ(g_received[1].what, KMAC_INSERTERCLOSED);
+}
+
 TEST_F(CommandInserter, CloseDestroysTheDialogBeforeTellingTheOwner)
 {
     ASSERT_TRUE(Open(m_owner.window()));

@@ -10,7 +10,7 @@
 #define PROBE_ASKED_NUMBER 77
 // Its popup and item on the host's menu.
 #define PROBE_POPUP_ID 0x6100
-#define PROBE_ITEM_ID 0x6101
+#define PROBE_ITEM_ID PROBE_DIALOG_TKN // choosing it opens the dialog
 // Entry answers 1 in its low 16 bits and this above them.
 #define PROBE_ENTRY_UPPER 0xABCD0000u
 // The probe's dialog.
