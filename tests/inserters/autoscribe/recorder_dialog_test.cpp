@@ -39,6 +39,19 @@ BOOL RecordTypedLine(const char* text, BOOL translate)
     return g_then ? g_then(text) : TRUE;
 }
 
+// A top-level window of this process: other test programs make recorders too.
+HWND OwnWindow(const char* className, const char* title)
+{
+    for (HWND window = FindWindowExA(nullptr, nullptr, className, title); window != nullptr;
+         window = FindWindowExA(nullptr, window, className, title)) {
+        DWORD process = 0;
+        GetWindowThreadProcessId(window, &process);
+        if (process == GetCurrentProcessId())
+            return window;
+    }
+    return nullptr;
+}
+
 bool Shown(HWND dialog, int id)
 {
     return IsWindowVisible(GetDlgItem(dialog, id)) != FALSE;
@@ -98,8 +111,8 @@ protected:
             // The recorder's window comes at the end of the dialog's set-up.
             Recording recording = {};
             if (!WaitUntil([&] {
-                    recording.dialog = FindWindowA("#32770", "OLE Code Inserter ");
-                    recording.recorder = FindWindowA(CMDINS_RECORDER_CLASS, nullptr);
+                    recording.dialog = OwnWindow("#32770", "OLE Code Inserter ");
+                    recording.recorder = OwnWindow(CMDINS_RECORDER_CLASS, nullptr);
                     return recording.dialog != nullptr && recording.recorder != nullptr;
                 }))
                 return;

@@ -167,8 +167,8 @@ TEST_F(AutoscribeBlackBoxTest, RecordedCommandsAreTypedAtStop)
     Click(inserter, KMAC_ID_BUTTON_B);
     HWND record = program.waitForDialog("OLE Code Inserter ");
     ASSERT_NE(record, nullptr);
-    HWND recorder = nullptr;
-    ASSERT_TRUE(WaitUntil([&] { return (recorder = FindWindowA(CMDINS_RECORDER_CLASS, nullptr)) != nullptr; }));
+    HWND recorder = program.waitForHiddenWindow(CMDINS_RECORDER_CLASS);
+    ASSERT_NE(recorder, nullptr);
     EXPECT_FALSE(IsWindowVisible(inserter));
     for (const wchar_t* text : {L"Lexaro.US.MarginLeft(Left: 1p)", L"Lexaro.US.SelectWord()"}) {
         COPYDATASTRUCT data = {CMDINS_COPY_TEXT, static_cast<DWORD>((wcslen(text) + 1) * sizeof(WCHAR)),

@@ -9,6 +9,7 @@ struct Search
     const char* className;
     const char* title;
     bool boxesOnly;
+    bool hiddenToo;
     HWND found;
 };
 
@@ -24,7 +25,7 @@ BOOL CALLBACK Match(HWND window, LPARAM lParam)
     auto* search = reinterpret_cast<Search*>(lParam);
     DWORD process = 0;
     GetWindowThreadProcessId(window, &process);
-    if (process != search->process || !IsWindowVisible(window))
+    if (process != search->process || (!search->hiddenToo && !IsWindowVisible(window)))
         return TRUE;
     char className[64] = "";
     GetClassNameA(window, className, sizeof className);
@@ -38,9 +39,9 @@ BOOL CALLBACK Match(HWND window, LPARAM lParam)
     return FALSE;
 }
 
-HWND Find(DWORD process, const char* className, const char* title, bool boxesOnly)
+HWND Find(DWORD process, const char* className, const char* title, bool boxesOnly, bool hiddenToo = false)
 {
-    Search search = {process, className, title, boxesOnly, nullptr};
+    Search search = {process, className, title, boxesOnly, hiddenToo, nullptr};
     EnumWindows(Match, reinterpret_cast<LPARAM>(&search));
     return search.found;
 }
@@ -92,6 +93,13 @@ HWND AutoscribeProcess::waitForWindow(const char* className, const char* title)
 {
     HWND found = nullptr;
     WaitUntil([&] { return (found = Find(id(), className, title, false)) != nullptr; });
+    return found;
+}
+
+HWND AutoscribeProcess::waitForHiddenWindow(const char* className)
+{
+    HWND found = nullptr;
+    WaitUntil([&] { return (found = Find(id(), className, nullptr, false, true)) != nullptr; });
     return found;
 }
 

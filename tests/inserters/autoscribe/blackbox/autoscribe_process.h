@@ -34,6 +34,8 @@ public:
     // A top-level window of the program with that class (NULL: any) and title,
     // waited for up to five seconds; NULL when none came.
     HWND waitForWindow(const char* className, const char* title);
+    // A window of the program that need not be visible (the recorder's).
+    HWND waitForHiddenWindow(const char* className);
     // The next message box of the program, read and closed with OK.
     ChildBox takeBox();
     // A dialog of the program other than its command inserter, by caption.
