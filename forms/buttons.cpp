@@ -28,8 +28,9 @@ void TButton::AddItems(DialogTemplate& dialog, WORD firstId)
 
 void TButton::Command(int, int code)
 {
+    // As a user's click: Wine lets a posted click reach a disabled or hidden button.
     if (code == BN_CLICKED && EventsOn())
-        Fire(OnClick);
+        Click();
 }
 
 TSpeedButton::~TSpeedButton()
@@ -102,7 +103,7 @@ void TRadioButton::Click()
 void TRadioButton::Command(int, int code)
 {
     if (code == BN_CLICKED)
-        SetChecked(true);
+        Click();
 }
 
 void TRadioGroup::AddItems(DialogTemplate& dialog, WORD firstId)
@@ -150,7 +151,7 @@ void TRadioGroup::ClickItem(int index)
 void TRadioGroup::Command(int idOffset, int code)
 {
     if (idOffset > 0 && code == BN_CLICKED)
-        SetItemIndex(idOffset - 1);
+        ClickItem(idOffset - 1);
 }
 
 void TGroupBox::AddItems(DialogTemplate& dialog, WORD firstId)

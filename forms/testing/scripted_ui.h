@@ -47,6 +47,7 @@ public:
     std::vector<std::string> BoxTexts() const;
     const std::vector<std::string>& ModalForms() const { return m_modalForms; }
     int Browses() const { return m_browses; }
+    // The open dialogs run so far (the callers' own objects).
     const std::vector<TOpenDialog*>& OpenDialogs() const { return m_openDialogs; }
     void ClearBoxes() { m_boxes.clear(); }
 

@@ -28,12 +28,16 @@ DialogWatch::~DialogWatch()
 // A dialog is caught when it activates: its texts are in place by then, and
 // a button posted to it ends its own modal loop. Any owner counts: Wine's
 // print dialog first shows its "no printer" box with an owner of its own.
+// Only this process's dialogs count: a program that another test runs at
+// the same time under the same wineserver can activate its own boxes.
 LRESULT CALLBACK DialogWatch::Watch(int code, WPARAM wParam, LPARAM lParam)
 {
     HWND window = reinterpret_cast<HWND>(wParam);
     char className[16] = "";
     GetClassNameA(window, className, sizeof className);
-    if (code == HCBT_ACTIVATE && lstrcmpA(className, "#32770") == 0) {
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    if (code == HCBT_ACTIVATE && process == GetCurrentProcessId() && lstrcmpA(className, "#32770") == 0) {
         for (DialogWatch* watch : std::vector<DialogWatch*>(g_watches)) {
             if (window == watch->m_window)
                 continue;
