@@ -1,73 +1,113 @@
-#include "token_text.h"
+#include "extensions/protocol/token_text.h"
 
-#include <cstring>
+#include <cstdarg>
+#include <cstdio>
+#include <string>
+#include <vector>
 
 namespace {
-
-// Copies text[0, length) into out, cut to outSize; FALSE when it was cut.
-BOOL CopyBounded(LPCSTR text, size_t length, LPSTR out, DWORD outSize)
+struct ResultText
 {
-    if (outSize == 0)
-        return FALSE;
-    size_t kept = length < outSize ? length : outSize - 1;
-    std::memcpy(out, text, kept);
-    out[kept] = '\0';
-    return kept == length;
+    signed char result;
+    const char* text;
+};
+
+const ResultText kResultTexts[] = {
+    {eTknSuccess, "Success"},
+    {eTknCommandUnknown, "Command Unknown"},
+    {eTknCommandNotFound, "Command not found"},
+    {eTknCommandCancelled, "Command Resulted in Cancel"},
+    {eTknCommandError, "Command caused Error"},
+    {eTknInvalidParameter, "Invalid Parameter"},
+    {eTknInvalidNow, "Invalid at this time"},
+    {eTknNotHandled, "Command not handled"},
+    {eTknDelay, "Delay"},
+};
+
+// The characters of a returned string: at most wRetLength, ending early at a
+// terminator.
+template <typename Char>
+std::basic_string<Char> ReturnedString(const Char* text, WORD length)
+{
+    std::basic_string<Char> value;
+    for (WORD i = 0; i < length && text[i]; ++i)
+        value += text[i];
+    return value;
 }
 
+std::string AnsiFromWord(const RETVAL& retVal, PFN_K6wzToaz wzToAz)
+{
+    if (!wzToAz)
+        return "";
+    std::wstring wide = ReturnedString(retVal.wzText, retVal.wRetLength);
+    std::vector<char> ansi(wide.size() + 1);
+    wzToAz(wide.c_str(), ansi.data());
+    return ansi.data();
 }
 
-LPSTR StripUnquotedChar(LPSTR text, char c)
+std::string AnsiFromOem(const RETVAL& retVal)
 {
-    if (c == '\0' || c == '"')
-        return text;
-    size_t length = std::strlen(text);
-    // The current complete pair of quotes, if there is one.
-    bool pair = false;
-    size_t open = 0;
-    size_t close = 0;
-    auto findPair = [&](size_t from) {
-        const char* first = std::strchr(text + from, '"');
-        const char* second = first != nullptr ? std::strchr(first + 1, '"') : nullptr;
-        pair = second != nullptr;
-        if (pair) {
-            open = static_cast<size_t>(first - text);
-            close = static_cast<size_t>(second - text);
-        }
-    };
-    findPair(0);
-    const char* found = std::strchr(text, c);
-    while (found != nullptr) {
-        size_t at = static_cast<size_t>(found - text);
-        if (pair && at > close) {
-            findPair(close + 1);
-            continue;
-        }
-        if (pair && open < at && at < close) {
-            found = std::strchr(found + 1, c);
-            continue;
-        }
-        std::memmove(text + at, text + at + 1, length - at);
-        --length;
-        if (pair) {
-            --open;
-            --close;
-        }
-        found = std::strchr(text + at, c);
+    std::string oem = ReturnedString(retVal.szText, retVal.wRetLength);
+    std::vector<char> ansi(oem.size() + 1);
+    OemToCharBuffA(oem.c_str(), ansi.data(), static_cast<DWORD>(ansi.size()));
+    return ansi.data();
+}
+
+std::string Formatted(const char* format, ...)
+{
+    char buffer[64];
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(buffer, sizeof buffer, format, arguments);
+    va_end(arguments);
+    return buffer;
+}
+
+std::string RetValText(const RETVAL* retVal, PFN_K6wzToaz wzToAz)
+{
+    if (!retVal)
+        return " ";
+    switch (retVal->dwRetType) {
+    case eRetNone:
+        return " ";
+    case eRetBoolean:
+        return retVal->dwValue ? "TRUE" : "FALSE";
+    case eRetDouble130:
+    case eRetDouble131:
+    case eRetDouble132:
+    case eRetDouble134:
+    case eRetDouble136:
+        return Formatted("%.15g", retVal->dValue);
+    case eRetInteger:
+    case eRetInteger140:
+        return Formatted("%ld", static_cast<long>(retVal->lValue));
+    case eRetStringWord:
+        return AnsiFromWord(*retVal, wzToAz);
+    case eRetStringAnsi:
+        return ReturnedString(retVal->szText, retVal->wRetLength);
+    case eRetStringOem:
+        return AnsiFromOem(*retVal);
+    default:
+        return "";
     }
-    return text;
+}
 }
 
-BOOL GetTknCommand(LPCSTR text, LPSTR out, DWORD outSize)
+const char* TknResultText(LRESULT result)
 {
-    const char* parenthesis = std::strchr(text, '(');
-    size_t length = parenthesis != nullptr ? static_cast<size_t>(parenthesis - text) : std::strlen(text);
-    return CopyBounded(text, length, out, outSize);
+    signed char code = static_cast<signed char>(result & 0xFF);
+    for (const ResultText& row : kResultTexts)
+        if (row.result == code)
+            return row.text;
+    return "Undefined Error";
 }
 
-BOOL GetTknArgs(LPCSTR text, LPSTR out, DWORD outSize)
+void FormatRetVal(const RETVAL* retVal, char* text, size_t capacity, PFN_K6wzToaz wzToAz)
 {
-    const char* parenthesis = std::strchr(text, '(');
-    const char* args = parenthesis != nullptr ? parenthesis + 1 : "";
-    return CopyBounded(args, std::strlen(args), out, outSize);
+    if (capacity == 0)
+        return;
+    std::string value = RetValText(retVal, wzToAz);
+    size_t length = value.size() < capacity - 1 ? value.size() : capacity - 1;
+    value.copy(text, length);
+    text[length] = '\0';
 }

@@ -1,18 +1,17 @@
 #pragma once
-// Cutting a command's text, such as "TableCreate(3,3)" or
-// "Font(\"Script Regular\",28928)", into its name and its argument text. The
-// parameter readers (GetTknParm) belong to each program.
-#include <windows.h>
+// The texts an extension shows for a token's result and its returned value.
+#include "suite/include/sctypes.h"
+#include "suite/include/kdcore70.h"
 
-// Removes in place every `c` (not the quote itself) that does not lie inside
-// a complete pair of double quotes (pairs are matched from the left; after a
-// lone opening quote every further `c` goes too). Returns text.
-LPSTR StripUnquotedChar(LPSTR text, char c);
+#include <cstddef>
 
-// The characters before the first '(' (all of text without one). FALSE when
-// they do not fit outSize bytes: out then holds what fitted.
-BOOL GetTknCommand(LPCSTR text, LPSTR out, DWORD outSize);
+// The text of the result's low byte read as a signed TKNRESULT, whatever the
+// upper bytes hold: "Success", "Command Unknown", ... "Undefined Error".
+const char* TknResultText(LRESULT result);
 
-// Everything after the first '(', closing parenthesis included; "" without
-// one. FALSE when it does not fit outSize bytes: out then holds what fitted.
-BOOL GetTknArgs(LPCSTR text, LPSTR out, DWORD outSize);
+// The returned value as text, cut to capacity - 1 characters: " " for none
+// (also for a NULL value), "TRUE"/"FALSE", signed decimal, floating values
+// with 15 significant digits in the shorter of plain and exponent notation,
+// string values (16-bit ones converted with wzToAz, OEM ones to ANSI), and
+// "" for the empty and the unknown codes.
+void FormatRetVal(const RETVAL* retVal, char* text, size_t capacity, PFN_K6wzToaz wzToAz);

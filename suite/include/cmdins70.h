@@ -1,7 +1,10 @@
 /* cmdins70.h - the suite's command-inserter library: its entry points and its
  * recorder object.  The entry points use the standard Win32 calling
  * convention; the recorder's operations are caller-cleans (__cdecl) and take
- * the object as their first argument. */
+ * the object as their first argument.  CMDINS_OPERATION(result, name,
+ * arguments) gives the function type CFN_name and the pointer type PFN_name;
+ * a module that links to the library defines CMDINS70_PROTOTYPES first and
+ * gets the functions declared as well. */
 #ifndef CMDINS70_H
 #define CMDINS70_H
 
@@ -13,6 +16,17 @@ extern "C" {
 #define CMDINS_STATIC_ASSERT(cond, msg) static_assert(cond, msg)
 #else
 #define CMDINS_STATIC_ASSERT(cond, msg) _Static_assert(cond, msg)
+#endif
+
+#ifdef CMDINS70_PROTOTYPES
+#define CMDINS_OPERATION(result, name, arguments) \
+  typedef result(WINAPI CFN_##name) arguments; \
+  typedef CFN_##name *PFN_##name; \
+  CFN_##name name;
+#else
+#define CMDINS_OPERATION(result, name, arguments) \
+  typedef result(WINAPI CFN_##name) arguments; \
+  typedef CFN_##name *PFN_##name;
 #endif
 
 #define CMDINS70_DLL "CMDINS70.DLL"
@@ -73,15 +87,15 @@ CMDINS_STATIC_ASSERT(offsetof(CMDINSRECORDER, lpOps) == 0, "the object begins wi
 /* Entry points.  CMDINSInitialization succeeds for an "LXLinkWnd70" window and
  * the language "US"; CMDINSObjectCreate makes a recorder only between a
  * successful initialization and its shutdown. */
-typedef BOOL (WINAPI *PFN_CMDINSInitialization)(HWND linkWindow, LPCSTR language);
-typedef void (WINAPI *PFN_CMDINSShutdown)(void);
-typedef CMDINSRECORDER *(WINAPI *PFN_CMDINSObjectCreate)(int kind);
-typedef void (WINAPI *PFN_CMDINSObjectRelease)(CMDINSRECORDER *);
+CMDINS_OPERATION(BOOL, CMDINSInitialization, (HWND linkWindow, LPCSTR language))
+CMDINS_OPERATION(void, CMDINSShutdown, (void))
+CMDINS_OPERATION(CMDINSRECORDER *, CMDINSObjectCreate, (int kind))
+CMDINS_OPERATION(void, CMDINSObjectRelease, (CMDINSRECORDER *))
 /* Stub: returns 0. */
-typedef DWORD (WINAPI *PFN_CMDINSGetProducts)(void);
+CMDINS_OPERATION(DWORD, CMDINSGetProducts, (void))
 /* The conversions of kdcore70 (K6azTowz, K6wzToaz). */
-typedef void (WINAPI *PFN_CMDINSazTowz)(LPCSTR source, LPWSTR destination);
-typedef void (WINAPI *PFN_CMDINSwzToaz)(LPCWSTR source, LPSTR destination);
+CMDINS_OPERATION(void, CMDINSazTowz, (LPCSTR source, LPWSTR destination))
+CMDINS_OPERATION(void, CMDINSwzToaz, (LPCWSTR source, LPSTR destination))
 
 /* The stand-in's recorder, driven from outside as the suite would drive it.
  * RecorderStart makes a hidden top-level window of this class and title on
@@ -99,8 +113,8 @@ typedef void (WINAPI *PFN_CMDINSwzToaz)(LPCWSTR source, LPSTR destination);
 #define CMDINS_COPY_STATE 2
 
 /* Test-only exports (the deliverables never bind them). */
-typedef int (WINAPI *PFN_CMDINSTestShutdownCount)(void);  /* calls of CMDINSShutdown so far */
-typedef int (WINAPI *PFN_CMDINSTestLiveObjectCount)(void); /* objects made and not released */
+CMDINS_OPERATION(int, CMDINSTestShutdownCount, (void))  /* calls of CMDINSShutdown so far */
+CMDINS_OPERATION(int, CMDINSTestLiveObjectCount, (void)) /* objects made and not released */
 
 #ifdef __cplusplus
 }

@@ -95,6 +95,12 @@ typedef enum tagRETTYPE {
     eRetInteger140 = 140    /* lValue */
 } RETTYPE;
 
+/* The parameter types whose uData points to 8-bit text, and to 16-bit text;
+   every other type carries its number in uData. */
+#define PARMTYPE_IS_ANSI_TEXT(type) \
+    ((type) == eParmStringAnsi || (type) == eParmStringLabel || (type) == eParmStringOem || (type) == eParmLXFname)
+#define PARMTYPE_IS_WORD_TEXT(type) ((type) == eParmStringWord || (type) == eParmStringVariable)
+
 /* The value of a parameter: what AddTknParm takes, a number or a pointer. */
 typedef DWORD PARAMETER;
 

@@ -1,4 +1,4 @@
-#include "extensions/protocol/token_text.h"
+#include "extensions/protocol/token_splitter.h"
 
 #include <gtest/gtest.h>
 
