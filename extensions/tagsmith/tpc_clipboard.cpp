@@ -15,6 +15,14 @@ namespace {
 const WCHAR kSearchMark[] = {0xFC65, 0};
 const DWORD kSearchForward = 1;
 
+void EmptyClipboardFor(HWND owner)
+{
+    if (OpenClipboard(owner)) {
+        EmptyClipboard();
+        CloseClipboard();
+    }
+}
+
 HGLOBAL NewFragment(LPCSTR text)
 {
     const size_t len = std::min(std::strlen(text), kTpcTextMax);
@@ -81,6 +89,9 @@ BOOL FindNextTPC(HWND owner, HWND host, BOOL first, LPSTR text)
     int count = SaveClipboard(owner);
     if (count == -1)
         return FALSE;
+    // Only what the application copies may be read as the found code, never
+    // a fragment the user had copied before.
+    EmptyClipboardFor(owner);
     SendTPCToken(host, kTknCopyFound);
     BOOL read = ReadTPCFromClipboard(owner, text);
     RestoreClipboard(owner, count);
