@@ -13,6 +13,8 @@ enum class CopyKind
     Bytes,
     Bitmap,
     EnhMetaFile,
+    MetaFilePict,
+    Palette,
 };
 
 struct SavedFormat
@@ -36,7 +38,9 @@ CopyKind KindOf(UINT format)
         return CopyKind::EnhMetaFile;
     case CF_METAFILEPICT:
     case CF_DSPMETAFILEPICT:
+        return CopyKind::MetaFilePict;
     case CF_PALETTE:
+        return CopyKind::Palette;
     case CF_OWNERDISPLAY:
         return CopyKind::Skip;
     }
@@ -64,6 +68,53 @@ HANDLE CopyBytes(HANDLE data)
     return copy;
 }
 
+// The picture's block holds a metafile handle of its own, which dies with
+// the original: the copy gets a copy of the metafile.
+HANDLE CopyMetaFilePict(HANDLE data)
+{
+    const auto* source = static_cast<const METAFILEPICT*>(GlobalLock(data));
+    if (!source)
+        return nullptr;
+    METAFILEPICT picture = *source;
+    GlobalUnlock(data);
+    picture.hMF = CopyMetaFileA(picture.hMF, nullptr);
+    HGLOBAL copy = picture.hMF ? GlobalAlloc(GMEM_MOVEABLE, sizeof picture) : nullptr;
+    auto* target = copy ? static_cast<METAFILEPICT*>(GlobalLock(copy)) : nullptr;
+    if (!target) {
+        if (copy)
+            GlobalFree(copy);
+        if (picture.hMF)
+            DeleteMetaFile(picture.hMF);
+        return nullptr;
+    }
+    *target = picture;
+    GlobalUnlock(copy);
+    return copy;
+}
+
+HANDLE CopyPalette(HANDLE data)
+{
+    auto palette = static_cast<HPALETTE>(data);
+    UINT count = GetPaletteEntries(palette, 0, 0, nullptr);
+    if (!count)
+        return nullptr;
+    std::vector<BYTE> bytes(sizeof(LOGPALETTE) + count * sizeof(PALETTEENTRY));
+    auto* logical = reinterpret_cast<LOGPALETTE*>(bytes.data());
+    logical->palVersion = 0x300;
+    logical->palNumEntries = static_cast<WORD>(count);
+    GetPaletteEntries(palette, 0, count, logical->palPalEntry);
+    return CreatePalette(logical);
+}
+
+void ReleaseMetaFilePict(HANDLE copy)
+{
+    if (const auto* picture = static_cast<const METAFILEPICT*>(GlobalLock(copy))) {
+        DeleteMetaFile(picture->hMF);
+        GlobalUnlock(copy);
+    }
+    GlobalFree(copy);
+}
+
 HANDLE CopyData(UINT format, HANDLE data)
 {
     switch (KindOf(format)) {
@@ -73,6 +124,10 @@ HANDLE CopyData(UINT format, HANDLE data)
         return CopyImage(data, IMAGE_BITMAP, 0, 0, 0);
     case CopyKind::EnhMetaFile:
         return CopyEnhMetaFile(static_cast<HENHMETAFILE>(data), nullptr);
+    case CopyKind::MetaFilePict:
+        return CopyMetaFilePict(data);
+    case CopyKind::Palette:
+        return CopyPalette(data);
     case CopyKind::Skip:
         break;
     }
@@ -86,7 +141,11 @@ void ReleaseCopy(const SavedFormat& saved)
         GlobalFree(saved.copy);
         break;
     case CopyKind::Bitmap:
+    case CopyKind::Palette:
         DeleteObject(saved.copy);
+        break;
+    case CopyKind::MetaFilePict:
+        ReleaseMetaFilePict(saved.copy);
         break;
     case CopyKind::EnhMetaFile:
         DeleteEnhMetaFile(static_cast<HENHMETAFILE>(saved.copy));

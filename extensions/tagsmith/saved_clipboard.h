@@ -2,10 +2,9 @@
 // The user's clipboard, saved before tagsmith puts a fragment there and put
 // back afterwards. Every format that can be copied is kept, registered ones
 // too and with no limit on their number: memory blocks byte for byte,
-// bitmaps and enhanced metafiles as copies of their own. Formats that hold
-// handles nothing can copy (owner display, private and GDI-object ranges)
-// and those the system makes again from the others (metafile pictures,
-// palettes) are left out.
+// bitmaps, palettes and metafiles as copies of their own. Formats whose
+// handles nothing can copy (owner display, the private and GDI-object
+// ranges) are left out.
 #include <windows.h>
 
 // Opens the clipboard for owner and saves its formats in their order. A

@@ -1,7 +1,8 @@
 #pragma once
 // The clipboard as a user sees it, format by format, for comparing it before
 // and after a command: memory formats by their bytes, bitmaps by their bits,
-// enhanced metafiles by their records; formats of other handles by presence.
+// metafiles by their records, palettes by their entries; owner display by
+// presence.
 #include <windows.h>
 
 #include <ostream>

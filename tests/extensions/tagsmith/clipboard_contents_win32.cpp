@@ -33,6 +33,29 @@ std::vector<BYTE> EnhMetaFileBytes(HENHMETAFILE metafile)
     return bytes;
 }
 
+// Mapping mode and extents, then the metafile's records.
+std::vector<BYTE> MetaFilePictBytes(HANDLE data)
+{
+    const auto* picture = static_cast<const METAFILEPICT*>(GlobalLock(data));
+    if (!picture)
+        return {};
+    std::vector<BYTE> bytes(12 + GetMetaFileBitsEx(picture->hMF, 0, nullptr));
+    std::memcpy(bytes.data(), &picture->mm, 4);
+    std::memcpy(bytes.data() + 4, &picture->xExt, 4);
+    std::memcpy(bytes.data() + 8, &picture->yExt, 4);
+    GetMetaFileBitsEx(picture->hMF, static_cast<UINT>(bytes.size() - 12), bytes.data() + 12);
+    GlobalUnlock(data);
+    return bytes;
+}
+
+std::vector<BYTE> PaletteBytes(HPALETTE palette)
+{
+    std::vector<BYTE> bytes(GetPaletteEntries(palette, 0, 0, nullptr) * sizeof(PALETTEENTRY));
+    GetPaletteEntries(palette, 0, static_cast<UINT>(bytes.size() / sizeof(PALETTEENTRY)),
+                      reinterpret_cast<PALETTEENTRY*>(bytes.data()));
+    return bytes;
+}
+
 std::vector<BYTE> BytesOf(UINT format, HANDLE data)
 {
     switch (format) {
@@ -44,7 +67,9 @@ std::vector<BYTE> BytesOf(UINT format, HANDLE data)
         return EnhMetaFileBytes(static_cast<HENHMETAFILE>(data));
     case CF_METAFILEPICT:
     case CF_DSPMETAFILEPICT:
+        return MetaFilePictBytes(data);
     case CF_PALETTE:
+        return PaletteBytes(static_cast<HPALETTE>(data));
     case CF_OWNERDISPLAY:
         return {};
     }

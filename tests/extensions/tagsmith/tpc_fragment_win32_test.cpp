@@ -1,6 +1,6 @@
 // The fragment that carries a third-party code, and the walk that reads the
 // code back from bytes any program may have put on the clipboard.
-#include "extensions/tagsmith/tpc_fragment.h"
+#include "tests/extensions/tagsmith/fragment_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -8,23 +8,6 @@
 #include <vector>
 
 namespace {
-const std::vector<BYTE> kAbcFragment = {
-    45, 0, 0, 0,                                     // size field: n + 30
-    0xFF, 'L', 'X', 'C', 30, 0, 0, 0, 1, 0x0A, 2, 1, // prefix header
-    0, 0, 0, 0,
-    2, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,        // index header
-    0xE1, 0x0B, 0x0F, 0x00, 0x00, 0x00, 0x00, 0x05, 0x00,
-    'a', 'b', 'c',
-    0x0F, 0x00, 0xE1,
-};
-
-std::vector<BYTE> Fragment(const std::string& text)
-{
-    std::vector<BYTE> bytes(TPCClipDataSize(text.size()));
-    WriteTPCClipData(bytes.data(), text.data(), text.size());
-    return bytes;
-}
-
 // The bytes at the very end of a readable page, with a page that cannot be
 // read right after them: a read past the end stops the test program.
 class GuardedBytes
@@ -65,13 +48,13 @@ void PutU32(std::vector<BYTE>& bytes, size_t at, DWORD value)
 TEST(TpcFragment, ThreeCharactersMakeTheExactFortyNineBytes)
 {
     EXPECT_EQ(TPCFunctionSize(3), 15u);
-    EXPECT_EQ(Fragment("abc"), kAbcFragment);
+    EXPECT_EQ(FragmentBytes("abc"), kAbcFragment);
 }
 
 TEST(TpcFragment, TheLongestTextFillsItsFrameExactly)
 {
     const std::string text(kTpcTextMax, 'q');
-    const std::vector<BYTE> bytes = Fragment(text);
+    const std::vector<BYTE> bytes = FragmentBytes(text);
     ASSERT_EQ(bytes.size(), 139u + 34u);
     EXPECT_EQ(bytes[0] | bytes[1] << 8, 139 + 30);
     EXPECT_EQ(bytes[36] | bytes[37] << 8, 139);
@@ -92,7 +75,7 @@ struct WalkCase
 std::vector<BYTE> AfterAnotherFunction()
 {
     // A function E1 01 of six bytes before the code.
-    std::vector<BYTE> bytes = Fragment("XYZ");
+    std::vector<BYTE> bytes = FragmentBytes("XYZ");
     const std::vector<BYTE> other = {0xE1, 0x01, 6, 0, 0, 0};
     bytes.insert(bytes.begin() + 34, other.begin(), other.end());
     PutU32(bytes, 0, static_cast<DWORD>(bytes.size() - 4));
@@ -119,19 +102,19 @@ std::vector<BYTE> Cut(std::vector<BYTE> bytes, size_t size)
 
 TEST(TpcFragment, TheWalkReadsOnlyInsideTheFragment)
 {
-    const std::vector<BYTE> abc = Fragment("abc");
+    const std::vector<BYTE> abc = FragmentBytes("abc");
     std::vector<BYTE> noCode = abc;
     noCode[35] = 0x0C;
-    const std::vector<BYTE> longest = Fragment(std::string(kTpcTextMax, 'q'));
+    const std::vector<BYTE> longest = FragmentBytes(std::string(kTpcTextMax, 'q'));
     // A code whose size says 200 bytes, all inside: the text is cut to the
     // edit's limit.
-    std::vector<BYTE> overlong = Fragment(std::string(188, 'r'));
+    std::vector<BYTE> overlong = FragmentBytes(std::string(188, 'r'));
 
     const WalkCase cases[] = {
         {"a fragment as tagsmith writes it", abc, true, "abc"},
         {"the longest text", longest, true, std::string(kTpcTextMax, 'q')},
         {"a code after another function", AfterAnotherFunction(), true, "XYZ"},
-        {"an empty text", Fragment(""), true, ""},
+        {"an empty text", FragmentBytes(""), true, ""},
         {"a text longer than the edit holds", overlong, true, std::string(kTpcTextMax, 'r')},
         {"no third-party function", noCode, false, ""},
         {"a step of 0", With(noCode, 36, 0), false, ""},
