@@ -39,7 +39,7 @@ void WriteTPCClipData(BYTE* block, const char* text, size_t len);
 // Walks the document area of a fragment of size bytes to its first
 // Third Party Function and copies its text (at most kTpcTextMax characters,
 // terminated) into text. Any program may put the bytes there, so no read
-// leaves the block or the part its size field claims: a step below 4 bytes,
+// leaves the block or the bytes its size field claims: a step below 4 bytes,
 // a function shorter than 12 bytes or one that does not end inside give
 // FALSE, as does a fragment without such a function; text is then left as
 // it was.

@@ -73,6 +73,14 @@ TEST_F(CreateCode, TheWordProcessorTakesTheExactFragmentAndTheUsersClipboardCome
     ExpectNothingLeaked();
 }
 
+TEST_F(CreateCode, AnEmptyClipboardIsEmptyAgainAfterwards)
+{
+    WriteClipboard(nullptr, {});
+    Create("abc");
+    EXPECT_EQ(host().takenFragments().at(0), kAbcFragment);
+    EXPECT_EQ(ReadClipboard(), ClipboardContents()) << "the fragment does not stay behind";
+}
+
 TEST_F(CreateCode, TheTextIsCutAtTheEditLimit)
 {
     HWND dialog = m_session.OpenCreate();
