@@ -76,3 +76,19 @@ TEST_F(TracewellCommands, ADialogTheHostDestroyedOpensAgain)
     EXPECT_TRUE(OpenShowTokens()) << "the handle of a destroyed dialog is forgotten";
 }
 }
+
+namespace {
+TEST_F(TracewellCommands, CommandsTheSharedCodeCouldNotMakeClaimNoToken)
+{
+    host().Unload();
+    auto fail = reinterpret_cast<PFN_KdTestSetThetaFailures>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA(KDCORE70_DLL), "KdTestSetThetaFailures")));
+    ASSERT_TRUE(fail);
+    fail(KDTEST_FAIL_THETACREATE);
+    ASSERT_EQ(host().Load(kTracewell), LoadStatus::Loaded);
+    fail(0);
+    EXPECT_EQ(host().ValidateToken(KD_NO_TEMPID), 0u);
+    EXPECT_EQ(host().DeliverToken(KD_NO_TEMPID), 0u);
+    EXPECT_EQ(FindDialog("Send Token"), nullptr);
+}
+}

@@ -68,6 +68,7 @@ TEST_F(SendToken, BadTextShowsWhyAndSendsNothing)
         {"TableCreate(,3)", "Parameter 1 is required"},
         {"TableCreate(3)", "Parameter 2 is required"},
         {"TableCreate()", "Parameter 1 is required"},
+        {"TableCreate(3", "Parameter 2 is required"},
         {"Type(\"abc)", "Missing closing \""},
         {"Type(\"abc", "Missing closing \""},
     };
