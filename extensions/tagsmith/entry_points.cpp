@@ -1,0 +1,111 @@
+// The seven entry points the word processor calls, and the library's start
+// and end. tagsmith serves the word processor only; it makes its three
+// commands inside the compatibility call.
+#include "extensions/protocol/command_popup.h"
+#include "extensions/protocol/copying_tokens.h"
+#include "extensions/protocol/dyna_command.h"
+#include "extensions/protocol/entry_protocol.h"
+#include "extensions/protocol/token_state.h"
+#include "extensions/tagsmith/shared_code.h"
+#include "extensions/tagsmith/tagsmith_ids.h"
+#include "extensions/tagsmith/tpc_dialogs.h"
+
+namespace {
+HINSTANCE g_module = nullptr;
+WORD g_popupId = KD_NO_TEMPID;
+WORD g_createId = KD_NO_TEMPID;
+WORD g_findId = KD_NO_TEMPID;
+
+const char kOwnAtomName[] = "LXXTAPI";
+const char kWordProcessor[] = "Lexaro";
+// The menu item the popup goes under.
+const WORD kPopupParentId = 0xA612;
+// Atom names are read up to this many bytes.
+const int kAtomNameBytes = 128;
+
+WORD CreateCommand(LPCSTR name, LPCSTR menuText, LPCSTR buttonText, LPCSTR hint)
+{
+    return CreateDynaCommand(name, aAppAtom, menuText, buttonText, hint, nullptr, kDynaCommandType, TRUE);
+}
+
+void OpenDialog(UINT idTemplate, DLGPROC procedure, HWND host)
+{
+    g_core.DBMCreateDialogParam(g_module, idTemplate, GetFocus(), procedure, reinterpret_cast<LPARAM>(host));
+}
+}
+
+extern "C" {
+DWORD WINAPI TPHVersion()
+{
+    return ExtensionVersion(g_module);
+}
+
+DWORD WINAPI TPHCompatibility(WORD appAtom, DWORD)
+{
+    aAppAtom = appAtom;
+    char name[kAtomNameBytes] = "";
+    GlobalGetAtomNameA(appAtom, name, sizeof name);
+    if (lstrcmpiA(name, kWordProcessor) != 0)
+        return 0;
+    g_popupId = CreateCommand("3rd Party Code", "3rd Party Code...", "3rd Party Code",
+                              "Create or find a third party code in a document");
+    g_createId = CreateCommand("3rd Party Create", "3rd Party Create", "Create Code", "Create a third party code");
+    g_findId = CreateCommand("3rd Party Find", "3rd Party Find", "Find Code", "Find a third party code");
+    return 1;
+}
+
+DWORD WINAPI TPHTimeStamp()
+{
+    return 0;
+}
+
+DWORD WINAPI TPHEntry(DWORD)
+{
+    aMyAppAtom = GlobalAddAtomA(kOwnAtomName);
+    return 1;
+}
+
+DWORD WINAPI TPHExit()
+{
+    GlobalDeleteAtom(aMyAppAtom);
+    aMyAppAtom = 0;
+    return 1;
+}
+
+DWORD WINAPI TPHHandleTokenValReturn(LPRETDATA retData, HWND host, DWORD)
+{
+    copying_tokens::g_hostWindow = host;
+    const TOKENDATA* token = retData ? retData->lpTokenData : nullptr;
+    if (!token)
+        return DLL_HAN_NOT_HANDLED;
+    if (token->wTokenID == MENULOAD_TKN)
+        AddCommandPopup(MenuObjectOf(token), g_popupId, g_createId, g_findId, kPopupParentId);
+    if (token->wTokenID == g_createId) {
+        OpenDialog(IDD_CREATE_TPC, CreateTPC_DlgProc, host);
+        return DLL_HAN_NO_ERROR;
+    }
+    if (token->wTokenID == g_findId) {
+        OpenDialog(IDD_FIND_TPC, FindTPC_DlgProc, host);
+        return DLL_HAN_NO_ERROR;
+    }
+    return DLL_HAN_NOT_HANDLED;
+}
+
+DWORD WINAPI TPHValidateToken(LPTOKENDATA, DWORD)
+{
+    return 0;
+}
+
+BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID)
+{
+    switch (reason) {
+    case DLL_PROCESS_ATTACH:
+        g_module = module;
+        return BindSharedCode();
+    case DLL_PROCESS_DETACH:
+        FreeSharedCode();
+        break;
+    }
+    return TRUE;
+}
+}

@@ -1,0 +1,77 @@
+#include "extensions/tagsmith/tpc_tokens.h"
+
+#include "extensions/protocol/copying_tokens.h"
+#include "extensions/protocol/token_memory.h"
+#include "extensions/protocol/token_state.h"
+
+#include <cstring>
+
+using namespace copying_tokens;
+
+namespace {
+LRESULT SendAndRelease(WORD tokenId)
+{
+    LRESULT result = SendTkn(tokenId);
+    FreeTkn();
+    return result;
+}
+
+void* CopyValue(const void* value, size_t bytes)
+{
+    void* copy = AllocPtr(static_cast<DWORD>(bytes), GMEM_MOVEABLE | GMEM_ZEROINIT);
+    if (copy)
+        std::memcpy(copy, value, bytes);
+    return copy;
+}
+
+void* CopyRetVal(const RETVAL* value)
+{
+    switch (value->dwRetType) {
+    case eRetBoolean:
+    case eRetInteger:
+    case eRetInteger140:
+        return CopyValue(&value->dwValue, sizeof value->dwValue);
+    case eRetStringWord:
+        return CopyValue(value->wzText, (size_t(value->wRetLength) + 1) * sizeof(WCHAR));
+    case eRetStringAnsi:
+    case eRetStringOem:
+        return CopyValue(value->szText, size_t(value->wRetLength) + 1);
+    }
+    return nullptr;
+}
+}
+
+LRESULT SendTPCToken(HWND host, WORD tokenId)
+{
+    g_hostWindow = host;
+    if (!InitTkn(0))
+        return kTknNotSent;
+    return SendAndRelease(tokenId);
+}
+
+LRESULT SendTPCToken(HWND host, WORD tokenId, DWORD type, PARAMETER value)
+{
+    g_hostWindow = host;
+    if (!InitTkn(1))
+        return kTknNotSent;
+    AddTknParm(0, type, 0, value);
+    return SendAndRelease(tokenId);
+}
+
+void* QueryTknValue(HWND host, WORD, WORD tokenId, DWORD* retType)
+{
+    g_hostWindow = host;
+    if (retType)
+        *retType = eRetNone;
+    if (!InitTkn(0))
+        return nullptr;
+    SendTkn(tokenId);
+    void* copy = nullptr;
+    if (g_retVal) {
+        copy = CopyRetVal(g_retVal);
+        if (retType)
+            *retType = g_retVal->dwRetType;
+    }
+    FreeTkn();
+    return copy;
+}
