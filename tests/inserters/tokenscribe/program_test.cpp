@@ -182,6 +182,29 @@ TEST_F(ProgramTest, WithTheChosenCompilerNotRunningAnInsertedCommandIsNotTyped)
     closeInserter(program, inserter);
 }
 
+TEST_F(ProgramTest, TheInsertersCompilersButtonChangesTheCompilerTypedInto)
+{
+    storeCompiler(kCompilerDelphi);
+    FakeIde delphi = m_fakes.openDelphi();
+    FakeIde borland = m_fakes.openBorlandCpp();
+    ScribeProcess program(Program());
+    HWND inserter = program.waitForWindow("Insert Token Information");
+    ASSERT_NE(inserter, nullptr);
+
+    Click(inserter, KMAC_ID_BUTTON_B);
+    HWND dialog = program.waitForWindow("Compiler Choices");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(IsDlgButtonChecked(dialog, kCompilerDelphi), static_cast<UINT>(BST_CHECKED)) << "the current choice";
+    Click(dialog, kCompilerBorland);
+    Click(dialog, IDOK);
+    EXPECT_TRUE(WaitUntil([] { return ReadCompilerType() == kCompilerBorland; }));
+
+    insert(inserter, "Lexaro.US.SelectWord()");
+    EXPECT_TRUE(WaitUntil([&] { return Enters(m_fakes, borland.editor) == 3; }));
+    EXPECT_EQ(CharactersTyped(m_fakes, delphi.editor), "");
+    closeInserter(program, inserter);
+}
+
 TEST_F(ProgramTest, ASecondStartSaysTheFirstIsRunningAndEnds)
 {
     storeCompiler(kCompilerDelphi);
