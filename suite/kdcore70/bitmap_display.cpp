@@ -12,18 +12,23 @@ namespace {
 struct BitmapDisplay
 {
     HBITMAP bitmap = nullptr;
-};
 
-void Drop(BitmapDisplay& display)
-{
-    if (display.bitmap)
-        DeleteObject(display.bitmap);
-    display.bitmap = nullptr;
-}
+    BitmapDisplay() = default;
+    BitmapDisplay(const BitmapDisplay&) = delete;
+    BitmapDisplay& operator=(const BitmapDisplay&) = delete;
+    ~BitmapDisplay() { Drop(); }
+
+    void Drop()
+    {
+        if (bitmap)
+            DeleteObject(bitmap);
+        bitmap = nullptr;
+    }
+};
 
 BOOL Load(HWND control, BitmapDisplay& display, LPCSTR path)
 {
-    Drop(display);
+    display.Drop();
     if (path && *path)
         display.bitmap = static_cast<HBITMAP>(LoadImageA(nullptr, path, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE));
     InvalidateRect(control, nullptr, TRUE);
@@ -52,18 +57,11 @@ void Paint(HWND control, const BitmapDisplay& display)
 {
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(control, &paint);
-    RECT rect;
-    GetClientRect(control, &rect);
-    FillRect(dc, &rect, GetSysColorBrush(COLOR_WINDOW));
-    DrawEdge(dc, &rect, EDGE_SUNKEN, BF_RECT | BF_ADJUST);
+    RECT rect = FillSunkenField(control, dc, COLOR_WINDOW);
     if (display.bitmap) {
         PaintBitmap(dc, rect, display.bitmap);
     } else {
-        HGDIOBJ old = SelectObject(dc, ControlFont(control));
-        SetBkMode(dc, TRANSPARENT);
-        SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
-        DrawTextA(dc, "No bitmap", -1, &rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-        SelectObject(dc, old);
+        DrawControlText(control, dc, "No bitmap", rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE, COLOR_GRAYTEXT);
     }
     EndPaint(control, &paint);
 }
@@ -74,17 +72,8 @@ LRESULT CALLBACK BitmapDisplayProc(HWND control, UINT message, WPARAM wParam, LP
     LRESULT result = 0;
     if (HandleFontMessage(control, message, wParam, lParam, &result))
         return result;
-    BitmapDisplay* display = StateOf<BitmapDisplay>(control);
+    BitmapDisplay* display = ControlStateFor<BitmapDisplay>(control, message);
     switch (message) {
-    case WM_NCCREATE:
-        SetControlState(control, new BitmapDisplay);
-        break;
-    case WM_NCDESTROY:
-        if (display)
-            Drop(*display);
-        delete static_cast<BitmapDisplay*>(TakeControlState(control));
-        ForgetControl(control);
-        break;
     case KBMP_LOADFILE:
         LogControlMessage(control, message, wParam, lParam, reinterpret_cast<LPCSTR>(lParam));
         return Load(control, *display, reinterpret_cast<LPCSTR>(lParam));

@@ -112,15 +112,8 @@ void OnKey(HWND control, ColourWheel& wheel, WPARAM key)
 
 LRESULT CALLBACK ColourWheelProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    ColourWheel* wheel = StateOf<ColourWheel>(control);
+    ColourWheel* wheel = ControlStateFor<ColourWheel>(control, message);
     switch (message) {
-    case WM_NCCREATE:
-        SetControlState(control, new ColourWheel);
-        break;
-    case WM_NCDESTROY:
-        delete static_cast<ColourWheel*>(TakeControlState(control));
-        ForgetControl(control);
-        break;
     case KCLR_GETHLS:
         LogControlMessage(control, message, wParam, lParam);
         if (!lParam)

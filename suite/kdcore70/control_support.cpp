@@ -57,6 +57,24 @@ HFONT ControlFont(HWND control)
     return font ? static_cast<HFONT>(font) : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
 }
 
+RECT FillSunkenField(HWND control, HDC dc, int background)
+{
+    RECT rect;
+    GetClientRect(control, &rect);
+    FillRect(dc, &rect, GetSysColorBrush(background));
+    DrawEdge(dc, &rect, EDGE_SUNKEN, BF_RECT | BF_ADJUST);
+    return rect;
+}
+
+void DrawControlText(HWND control, HDC dc, const char* text, RECT rect, UINT format, int colour)
+{
+    HGDIOBJ old = SelectObject(dc, ControlFont(control));
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, GetSysColor(colour));
+    DrawTextA(dc, text, -1, &rect, format | DT_NOPREFIX);
+    SelectObject(dc, old);
+}
+
 void NotifyParent(HWND control, WORD code)
 {
     SendMessageA(GetParent(control), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(control), code),

@@ -54,12 +54,8 @@ void Paint(HWND control, const Counter& counter)
     DrawFrameControl(dc, &down, DFC_SCROLL, DFCS_SCROLLDOWN);
     char text[64];
     std::snprintf(text, sizeof text, "%d%s", counter.value, UnitSuffix(counter.units));
-    HGDIOBJ old = SelectObject(dc, ControlFont(control));
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
     InflateRect(&field, -4, 0);
-    DrawTextA(dc, text, -1, &field, DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-    SelectObject(dc, old);
+    DrawControlText(control, dc, text, field, DT_RIGHT | DT_VCENTER | DT_SINGLELINE, COLOR_WINDOWTEXT);
     EndPaint(control, &paint);
 }
 
@@ -103,15 +99,8 @@ LRESULT CALLBACK CounterProc(HWND control, UINT message, WPARAM wParam, LPARAM l
     LRESULT result = 0;
     if (HandleFontMessage(control, message, wParam, lParam, &result))
         return result;
-    Counter* counter = StateOf<Counter>(control);
+    Counter* counter = ControlStateFor<Counter>(control, message);
     switch (message) {
-    case WM_NCCREATE:
-        SetControlState(control, new Counter);
-        break;
-    case WM_NCDESTROY:
-        delete static_cast<Counter*>(TakeControlState(control));
-        ForgetControl(control);
-        break;
     case KCNT_GETVALUE:
         LogControlMessage(control, message, wParam, lParam);
         return counter->value;

@@ -25,18 +25,11 @@ void Paint(HWND control, const DateEntry& entry)
 {
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(control, &paint);
-    RECT rect;
-    GetClientRect(control, &rect);
-    FillRect(dc, &rect, GetSysColorBrush(COLOR_WINDOW));
-    DrawEdge(dc, &rect, EDGE_SUNKEN, BF_RECT | BF_ADJUST);
+    RECT rect = FillSunkenField(control, dc, COLOR_WINDOW);
     char text[32];
     Format(entry, text, sizeof text);
-    HGDIOBJ old = SelectObject(dc, ControlFont(control));
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
     InflateRect(&rect, -3, 0);
-    DrawTextA(dc, text, -1, &rect, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
-    SelectObject(dc, old);
+    DrawControlText(control, dc, text, rect, DT_LEFT | DT_VCENTER | DT_SINGLELINE, COLOR_WINDOWTEXT);
     EndPaint(control, &paint);
 }
 
@@ -52,15 +45,8 @@ LRESULT CALLBACK DateProc(HWND control, UINT message, WPARAM wParam, LPARAM lPar
     LRESULT result = 0;
     if (HandleFontMessage(control, message, wParam, lParam, &result))
         return result;
-    DateEntry* entry = StateOf<DateEntry>(control);
+    DateEntry* entry = ControlStateFor<DateEntry>(control, message);
     switch (message) {
-    case WM_NCCREATE:
-        SetControlState(control, new DateEntry);
-        break;
-    case WM_NCDESTROY:
-        delete static_cast<DateEntry*>(TakeControlState(control));
-        ForgetControl(control);
-        break;
     case KDATE_SET: {
         const auto* date = reinterpret_cast<const KDATE*>(lParam);
         if (!date || !Plausible(*date)) {

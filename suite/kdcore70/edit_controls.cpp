@@ -53,15 +53,8 @@ std::string TextArgument(LPARAM lParam)
 
 LRESULT CALLBACK FileEntryProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    FileEntry* entry = StateOf<FileEntry>(control);
+    FileEntry* entry = ControlStateFor<FileEntry>(control, message);
     switch (message) {
-    case WM_NCCREATE:
-        SetControlState(control, new FileEntry);
-        break;
-    case WM_NCDESTROY:
-        delete static_cast<FileEntry*>(TakeControlState(control));
-        ForgetControl(control);
-        break;
     case KFNE_SETFOLDER:
         entry->folder = TextArgument(lParam);
         LogControlMessage(control, message, wParam, lParam, entry->folder.c_str());

@@ -65,15 +65,8 @@ LRESULT CALLBACK ComboProc(HWND combo, UINT message, WPARAM wParam, LPARAM lPara
 
 LRESULT CALLBACK NameSearchProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    NameSearch* search = StateOf<NameSearch>(list);
+    NameSearch* search = ControlStateFor<NameSearch>(list, message);
     switch (message) {
-    case WM_NCCREATE:
-        SetControlState(list, new NameSearch);
-        break;
-    case WM_NCDESTROY:
-        delete static_cast<NameSearch*>(TakeControlState(list));
-        ForgetControl(list);
-        break;
     case LB_ADDSTRING:
         LogControlMessage(list, message, wParam, lParam, reinterpret_cast<LPCSTR>(lParam));
         break;

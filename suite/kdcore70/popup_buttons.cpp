@@ -32,14 +32,11 @@ void Paint(HWND control, Opens opens)
     DrawFrameControl(dc, &rect, DFC_BUTTON, DFCS_BUTTONPUSH | (IsWindowEnabled(control) ? 0 : DFCS_INACTIVE));
     char text[256] = "";
     GetWindowTextA(control, text, sizeof text);
-    HGDIOBJ old = SelectObject(dc, ControlFont(control));
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, GetSysColor(IsWindowEnabled(control) ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
     RECT label = rect;
     label.left += 4;
     label.right -= 18;
-    DrawTextA(dc, text, -1, &label, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
-    SelectObject(dc, old);
+    DrawControlText(control, dc, text, label, DT_LEFT | DT_VCENTER | DT_SINGLELINE,
+                    IsWindowEnabled(control) ? COLOR_BTNTEXT : COLOR_GRAYTEXT);
     PaintArrow(dc, rect, opens);
     if (GetFocus() == control) {
         InflateRect(&rect, -3, -3);

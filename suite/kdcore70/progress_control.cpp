@@ -17,20 +17,13 @@ void Paint(HWND control, const Progress& progress)
 {
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(control, &paint);
-    RECT rect;
-    GetClientRect(control, &rect);
-    FillRect(dc, &rect, GetSysColorBrush(COLOR_WINDOW));
-    DrawEdge(dc, &rect, EDGE_SUNKEN, BF_RECT | BF_ADJUST);
+    RECT rect = FillSunkenField(control, dc, COLOR_WINDOW);
     RECT filled = rect;
     filled.right = rect.left + (rect.right - rect.left) * progress.value / 100;
     FillRect(dc, &filled, GetSysColorBrush(COLOR_HIGHLIGHT));
     char text[8];
     std::snprintf(text, sizeof text, "%d%%", progress.value);
-    HGDIOBJ old = SelectObject(dc, ControlFont(control));
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-    DrawTextA(dc, text, -1, &rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-    SelectObject(dc, old);
+    DrawControlText(control, dc, text, rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE, COLOR_WINDOWTEXT);
     EndPaint(control, &paint);
 }
 }
@@ -40,15 +33,8 @@ LRESULT CALLBACK ProgressProc(HWND control, UINT message, WPARAM wParam, LPARAM 
     LRESULT result = 0;
     if (HandleFontMessage(control, message, wParam, lParam, &result))
         return result;
-    Progress* progress = StateOf<Progress>(control);
+    Progress* progress = ControlStateFor<Progress>(control, message);
     switch (message) {
-    case WM_NCCREATE:
-        SetControlState(control, new Progress);
-        break;
-    case WM_NCDESTROY:
-        delete static_cast<Progress*>(TakeControlState(control));
-        ForgetControl(control);
-        break;
     case KPRO_SETVALUE:
         LogControlMessage(control, message, wParam, lParam);
         progress->value = int(std::min<WPARAM>(wParam, 100));

@@ -25,14 +25,10 @@ void PaintStatic(HWND control, StaticLook look)
     }
     char text[512] = "";
     GetWindowTextA(control, text, sizeof text);
-    HGDIOBJ old = SelectObject(dc, ControlFont(control));
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
     InflateRect(&rect, -4, -2);
     UINT format = look == StaticLook::SquashedPath ? DT_SINGLELINE | DT_VCENTER | DT_PATH_ELLIPSIS
                                                    : DT_WORDBREAK;
-    DrawTextA(dc, text, -1, &rect, format | DT_LEFT | DT_NOPREFIX);
-    SelectObject(dc, old);
+    DrawControlText(control, dc, text, rect, format | DT_LEFT, COLOR_BTNTEXT);
     EndPaint(control, &paint);
 }
 
