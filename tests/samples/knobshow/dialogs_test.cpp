@@ -2,6 +2,8 @@
 // stand-in controls and their logs.
 #include "knobshow_fixture.h"
 
+#include "tests/support/dialog_watch.h"
+
 #include "samples/knobshow/program.h"
 #include "samples/knobshow/resource.h"
 #include "samples/knobshow/shared_procs.h"
@@ -34,11 +36,11 @@ TEST(StaticDialog, TheEntryAndTheSquashedPathShowTheLoadedLibrarysPath)
 {
     OpenDialog dialog(IDD_STATIC, StaticDlgProc);
     ASSERT_NE(dialog.window(), nullptr);
-    EXPECT_EQ(TextOf(dialog.window()), "Filename Entry/Static Controls");
-    EXPECT_EQ(TextOf(dialog.item(IDC_FILE_ENTRY)), szSharedCodePath);
-    EXPECT_EQ(TextOf(dialog.item(IDC_SQUASHED_PATH)), szSharedCodePath);
+    EXPECT_EQ(WindowText(dialog.window()), "Filename Entry/Static Controls");
+    EXPECT_EQ(WindowText(dialog.item(IDC_FILE_ENTRY)), szSharedCodePath);
+    EXPECT_EQ(WindowText(dialog.item(IDC_SQUASHED_PATH)), szSharedCodePath);
     EXPECT_EQ(GetFocus(), dialog.item(IDC_FILE_ENTRY));
-    EXPECT_EQ(TextOf(dialog.item(IDC_RECESSED_BOX)), "This is a Kindrel 7.x recessed box static control.");
+    EXPECT_EQ(WindowText(dialog.item(IDC_RECESSED_BOX)), "This is a Kindrel 7.x recessed box static control.");
 }
 
 TEST(StaticDialog, TheSquashedPathFollowsEachChangeOfTheEntry)
@@ -46,12 +48,12 @@ TEST(StaticDialog, TheSquashedPathFollowsEachChangeOfTheEntry)
     OpenDialog dialog(IDD_STATIC, StaticDlgProc);
     HWND entry = dialog.item(IDC_FILE_ENTRY);
     SetWindowTextA(entry, "C:\\letters\\draft.lxd");
-    EXPECT_EQ(TextOf(dialog.item(IDC_SQUASHED_PATH)), "C:\\letters\\draft.lxd");
+    EXPECT_EQ(WindowText(dialog.item(IDC_SQUASHED_PATH)), "C:\\letters\\draft.lxd");
     SendMessageA(entry, EM_SETSEL, 0, -1);
     SendMessageA(entry, WM_CHAR, 'x', 0);
-    EXPECT_EQ(TextOf(dialog.item(IDC_SQUASHED_PATH)), "x");
+    EXPECT_EQ(WindowText(dialog.item(IDC_SQUASHED_PATH)), "x");
     SendMessageA(entry, WM_CHAR, 'y', 0);
-    EXPECT_EQ(TextOf(dialog.item(IDC_SQUASHED_PATH)), "xy");
+    EXPECT_EQ(WindowText(dialog.item(IDC_SQUASHED_PATH)), "xy");
 }
 
 TEST(GroupBoxDialog, ShowsTodayAndTheSixCategories)
@@ -66,7 +68,7 @@ TEST(GroupBoxDialog, ShowsTodayAndTheSixCategories)
     EXPECT_STREQ(dates[0].text, today);
 
     HWND categories = dialog.item(IDC_CATEGORIES);
-    EXPECT_EQ(TextOf(categories), "Categories");
+    EXPECT_EQ(WindowText(categories), "Categories");
     HMENU menu = PopupMenuOf(categories);
     ASSERT_NE(menu, nullptr);
     const char* const expected[] = {"Personal", "Business", "School", "Doctor", "Dentist", "Vacation"};
@@ -75,7 +77,7 @@ TEST(GroupBoxDialog, ShowsTodayAndTheSixCategories)
         EXPECT_EQ(MenuText(menu, position), expected[position]);
         EXPECT_EQ(GetMenuItemID(menu, position), UINT(5000 + position));
     }
-    EXPECT_EQ(TextOf(dialog.item(IDC_STATUS_BAR)), "This is the Status Bar.");
+    EXPECT_EQ(WindowText(dialog.item(IDC_STATUS_BAR)), "This is the Status Bar.");
 }
 
 TEST(CounterDialog, TheFormatButtonOffersTheUnitsAndTheCounterGoesToAHundred)
@@ -205,7 +207,7 @@ TEST_F(ComboDialog, OpensOnWatermelonsWithTheOutlineText)
     std::vector<KCONTROLMSG> added = ControlLog(fruits, KCOMBO_ADDSTRINGW);
     ASSERT_EQ(added.size(), 7u);
     EXPECT_STREQ(added[0].text, "Apples");
-    EXPECT_EQ(TextOf(edit), "Outline was selected.");
+    EXPECT_EQ(WindowText(edit), "Outline was selected.");
     ASSERT_EQ(ControlLog(edit, KPDC_SETTEXTW).size(), 1u);
 
     HMENU codes = PopupMenuOf(reinterpret_cast<HWND>(LONG_PTR(GetWindowLongA(popdown, 4))));
@@ -226,7 +228,7 @@ TEST_F(ComboDialog, EachCodeCommandShowsItsTextInThePopdownsEdit)
     for (const Case& c : cases) {
         // As the popdown's button delivers its menu's choice.
         SendMessageA(popdown, WM_COMMAND, MAKEWPARAM(c.command, 0), 0);
-        EXPECT_EQ(TextOf(edit), c.text);
+        EXPECT_EQ(WindowText(edit), c.text);
     }
 }
 
@@ -237,9 +239,9 @@ TEST(MiscDialog, OpensOnTheFruitsAndTheForestBitmapOfTheWindowsFolder)
     std::string forest = std::string(windows) + "\\Forest.bmp";
     OpenDialog dialog(IDD_MISC, MiscDlgProc);
     EXPECT_EQ(SendMessageA(dialog.item(IDC_NAME_SEARCH), LB_GETCOUNT, 0, 0), 7);
-    EXPECT_EQ(TextOf(dialog.item(IDC_LX_EDIT)), "80");
+    EXPECT_EQ(WindowText(dialog.item(IDC_LX_EDIT)), "80");
     HWND entry = dialog.item(IDC_BITMAP_FILE);
-    EXPECT_EQ(TextOf(entry), forest);
+    EXPECT_EQ(WindowText(entry), forest);
     std::vector<KCONTROLMSG> folder = ControlLog(entry, KFNE_SETFOLDER), filter = ControlLog(entry, KFNE_SETFILTER);
     ASSERT_EQ(folder.size(), 1u);
     ASSERT_EQ(filter.size(), 1u);
@@ -270,7 +272,7 @@ TEST(ModelessDialog, EachButtonPlacesItAtTheMainWindowAndItStaysOpen)
                  {IDC_POS_BOTTOM, 8},  {IDC_POS_LEFT, 1},     {IDC_POS_RIGHT, 2}};
     auto lastPosition = reinterpret_cast<PFN_KdTestLastPosition>(reinterpret_cast<void*>(SharedEntry("KdTestLastPosition")));
     OpenDialog dialog(IDD_MODELESS, ModelessDlgProc);
-    EXPECT_EQ(TextOf(dialog.window()), "Modeless/PositionWindow");
+    EXPECT_EQ(WindowText(dialog.window()), "Modeless/PositionWindow");
     for (const Case& c : cases) {
         SendMessageA(dialog.item(c.button), BM_CLICK, 0, 0);
         KPOSITIONCALL call = {};
@@ -288,8 +290,8 @@ TEST(ModelessDialog, EachButtonPlacesItAtTheMainWindowAndItStaysOpen)
 TEST(AboutDialog, NamesTheSampleAndItsVersion)
 {
     OpenDialog dialog(IDD_ABOUT, AboutDlgProc);
-    EXPECT_EQ(TextOf(dialog.window()), "About Custom Control Sample");
-    EXPECT_EQ(TextOf(dialog.item(IDC_ABOUT_NAME)), "Custom Control Sample");
-    EXPECT_EQ(TextOf(dialog.item(IDC_ABOUT_VERSION)), "Version 7.0");
+    EXPECT_EQ(WindowText(dialog.window()), "About Custom Control Sample");
+    EXPECT_EQ(WindowText(dialog.item(IDC_ABOUT_NAME)), "Custom Control Sample");
+    EXPECT_EQ(WindowText(dialog.item(IDC_ABOUT_VERSION)), "Version 7.0");
 }
 }

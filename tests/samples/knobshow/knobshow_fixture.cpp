@@ -83,10 +83,3 @@ std::vector<KCONTROLMSG> ControlLog(HWND control, UINT message)
             chosen.push_back(entry);
     return chosen;
 }
-
-std::string TextOf(HWND window)
-{
-    char text[1024] = "";
-    GetWindowTextA(window, text, sizeof text);
-    return text;
-}

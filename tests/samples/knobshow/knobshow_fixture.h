@@ -37,6 +37,5 @@ private:
 std::vector<KCONTROLMSG> ControlLog(HWND control);
 // Those of one message.
 std::vector<KCONTROLMSG> ControlLog(HWND control, UINT message);
-std::string TextOf(HWND window);
 // A bound entry point of the loaded stand-in, test-only ones included.
 FARPROC SharedEntry(const char* name);

@@ -1,6 +1,8 @@
 // knobshow.exe as a user meets it: started, failing to start, and its exports.
 #include "knobshow_fixture.h"
-#include "knobshow_process.h"
+#include "program_copy.h"
+
+#include "tests/inserters/tokenscribe/scribe_process.h"
 
 #include "samples/knobshow/resource.h"
 #include "tests/support/registry_fixture.h"
@@ -25,7 +27,7 @@ protected:
     void expectStartFailure(const std::string& program, const std::string& folder, const char* caption,
                             const char* text)
     {
-        KnobshowProcess knobshow(program, folder);
+        ScribeProcess knobshow(program, folder);
         ASSERT_TRUE(knobshow.started());
         std::string shownCaption, shownText;
         HWND box = knobshow.waitForMessageBox(&shownCaption, &shownText);
@@ -44,7 +46,7 @@ protected:
 TEST_F(Program, StartsWithItsWindowAndEndsWithExit)
 {
     sharedCodeIn(ProgramFolder());
-    KnobshowProcess knobshow(ProgramFolder() + "\\knobshow.exe", ProgramFolder());
+    ScribeProcess knobshow(ProgramFolder() + "\\knobshow.exe", ProgramFolder());
     ASSERT_TRUE(knobshow.started());
     HWND window = knobshow.waitForWindow(kTitle);
     ASSERT_NE(window, nullptr);
