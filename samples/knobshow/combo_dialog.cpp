@@ -30,7 +30,7 @@ constexpr WPARAM kWatermelons = 6;
 
 // The popdown combo keeps its edit part at offset 0 of its window data and
 // its button at offset 4.
-HWND PopdownPart(HWND dialog, int offset)
+HWND PopdownChild(HWND dialog, int offset)
 {
     return reinterpret_cast<HWND>(LONG_PTR(GetWindowLongA(GetDlgItem(dialog, IDC_POPDOWN_COMBO), offset)));
 }
@@ -39,13 +39,13 @@ void ShowInPopdownEdit(HWND dialog, const char* text)
 {
     WCHAR wide[kWideChars];
     g_shared.K6azTowz(text, wide);
-    SendMessageA(PopdownPart(dialog, 0), KPDC_SETTEXTW, 0, reinterpret_cast<LPARAM>(wide));
+    SendMessageA(PopdownChild(dialog, 0), KPDC_SETTEXTW, 0, reinterpret_cast<LPARAM>(wide));
 }
 
 void OpenComboDialog(HWND dialog)
 {
     g_codesMenu = LoadMenuA(g_instance, "Codes");
-    g_shared.DBMSetPopupMenu(PopdownPart(dialog, 4), GetSubMenu(g_codesMenu, 0));
+    g_shared.DBMSetPopupMenu(PopdownChild(dialog, 4), GetSubMenu(g_codesMenu, 0));
     for (const char* fruit : kFruits) {
         WCHAR wide[kWideChars];
         g_shared.K6azTowz(fruit, wide);

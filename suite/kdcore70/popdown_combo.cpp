@@ -12,7 +12,7 @@ constexpr int kButtonOffset = 4;
 constexpr int kEditId = 1;
 constexpr int kButtonId = 2;
 
-HWND Part(HWND combo, int offset)
+HWND Child(HWND combo, int offset)
 {
     return reinterpret_cast<HWND>(GetWindowLongA(combo, offset));
 }
@@ -22,12 +22,12 @@ void Layout(HWND combo)
     RECT rect;
     GetClientRect(combo, &rect);
     int button = GetSystemMetrics(SM_CXVSCROLL) + 4;
-    MoveWindow(Part(combo, kEditOffset), 0, 0, rect.right - button, rect.bottom, TRUE);
-    MoveWindow(Part(combo, kButtonOffset), rect.right - button, 0, button, rect.bottom, TRUE);
+    MoveWindow(Child(combo, kEditOffset), 0, 0, rect.right - button, rect.bottom, TRUE);
+    MoveWindow(Child(combo, kButtonOffset), rect.right - button, 0, button, rect.bottom, TRUE);
 }
 
 // The edit part: a system edit that also takes its text in 16-bit form.
-LRESULT CALLBACK EditPartProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT CALLBACK EditFieldProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case KPDC_SETTEXTW: {
@@ -43,7 +43,7 @@ LRESULT CALLBACK EditPartProc(HWND edit, UINT message, WPARAM wParam, LPARAM lPa
     return CallWindowProcA(g_editBase, edit, message, wParam, lParam);
 }
 
-bool MakeParts(HWND combo)
+bool MakeChildren(HWND combo)
 {
     HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(combo, GWLP_HINSTANCE));
     HWND edit = CreateWindowExA(WS_EX_CLIENTEDGE, "EDIT", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, 0,
@@ -52,7 +52,7 @@ bool MakeParts(HWND combo)
                                   reinterpret_cast<HMENU>(kButtonId), instance, nullptr);
     if (!edit || !button)
         return false;
-    SetWindowLongPtrA(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(EditPartProc));
+    SetWindowLongPtrA(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(EditFieldProc));
     SetWindowLongA(combo, kEditOffset, LONG(reinterpret_cast<LONG_PTR>(edit)));
     SetWindowLongA(combo, kButtonOffset, LONG(reinterpret_cast<LONG_PTR>(button)));
     Layout(combo);
@@ -64,18 +64,18 @@ LRESULT CALLBACK PopdownComboProc(HWND combo, UINT message, WPARAM wParam, LPARA
 {
     switch (message) {
     case WM_CREATE:
-        return MakeParts(combo) ? 0 : -1;
+        return MakeChildren(combo) ? 0 : -1;
     case WM_SIZE:
         Layout(combo);
         return 0;
     case WM_SETFONT:
-        SendMessageA(Part(combo, kEditOffset), message, wParam, lParam);
-        SendMessageA(Part(combo, kButtonOffset), message, wParam, lParam);
+        SendMessageA(Child(combo, kEditOffset), message, wParam, lParam);
+        SendMessageA(Child(combo, kButtonOffset), message, wParam, lParam);
         return 0;
     case WM_GETFONT:
-        return SendMessageA(Part(combo, kEditOffset), message, wParam, lParam);
+        return SendMessageA(Child(combo, kEditOffset), message, wParam, lParam);
     case WM_SETFOCUS:
-        SetFocus(Part(combo, kEditOffset));
+        SetFocus(Child(combo, kEditOffset));
         return 0;
     case WM_COMMAND:
         // The button's menu: a command of the dialog's.

@@ -78,7 +78,7 @@ TEST(ComboControl, AddsSixteenBitItemsAsTheListsText)
     EXPECT_EQ(log[4].message, UINT(CB_SETCURSEL));
 }
 
-TEST(PopdownCombo, HoldsItsEditPartAndButtonInItsWindowData)
+TEST(PopdownCombo, HoldsItsEditAndButtonInItsWindowData)
 {
     ControlParent host;
     HWND combo = host.create(KD_POPDOWNCOMBO_CLASS, 701);
