@@ -10,9 +10,31 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
+#include <string>
+#include <vector>
 
 namespace {
+
+struct FindParamsCall
+{
+    int calls = 0;
+    std::string commandLine, extra;
+    std::vector<std::string> names;
+    DWORD task = 0, reserved = 99;
+};
+FindParamsCall g_findParams;
+
+DWORD WINAPI RecordFindParams(LPSTR commandLine, const LPCSTR* names, LPSTR extra, DWORD task, DWORD reserved)
+{
+    ++g_findParams.calls;
+    g_findParams.commandLine = commandLine ? commandLine : "(null)";
+    g_findParams.extra = extra ? extra : "(null)";
+    for (const LPCSTR* name = names; name && *name; ++name)
+        g_findParams.names.push_back(*name);
+    g_findParams.task = task;
+    g_findParams.reserved = reserved;
+    return 0;
+}
 
 class MainWindow : public testing::Test
 {
@@ -70,8 +92,35 @@ TEST_F(MainWindow, RegistersAViewerLinkWindowWithAZeroedRecordAndNoForwarder)
         EXPECT_EQ(bytes[at], 0) << "byte " << at;
     for (int at = 35; at < 51; ++at)
         EXPECT_EQ(bytes[at], 0) << "byte " << at;
+}
 
+TEST_F(MainWindow, HandsTheCommandLineAndAnEmptyExtraToKutlFindParams)
+{
+    DestroyWindow(window);
+    PFN_KutlFindParams shared = g_shared.KutlFindParams;
+    g_shared.KutlFindParams = RecordFindParams;
+    g_findParams = FindParamsCall();
+    char commandLine[] = "-lxcwin 42";
+    g_commandLine = commandLine;
+    window = CreateWindowExA(0, "KnobshowTestMain", "main", WS_OVERLAPPEDWINDOW, 80, 80, 500, 400, nullptr, nullptr,
+                             g_instance, nullptr);
+    g_shared.KutlFindParams = shared;
+    g_commandLine = nullptr;
+    LINKWNDPARAM record;
+    auto linkRecord = reinterpret_cast<PFN_KdTestLinkRecord>(reinterpret_cast<void*>(SharedEntry("KdTestLinkRecord")));
+    ASSERT_TRUE(linkRecord(ViewerLinkWindow(), &record));
+    EXPECT_EQ(g_findParams.calls, 1);
+    EXPECT_EQ(g_findParams.commandLine, "-lxcwin 42");
+    EXPECT_EQ(g_findParams.names, (std::vector<std::string>{"LXCWIN", "LXC"}));
+    EXPECT_EQ(g_findParams.extra, "");
+    EXPECT_EQ(g_findParams.task, record.dwTaskParam);
+    EXPECT_EQ(g_findParams.reserved, 0u);
+}
+
+TEST_F(MainWindow, DestroyingItTakesTheLinkWindowAlong)
+{
     HWND link = ViewerLinkWindow();
+    ASSERT_TRUE(IsWindow(link));
     DestroyWindow(window);
     EXPECT_FALSE(IsWindow(link));
     EXPECT_EQ(GlobalFindAtomA("VIEWER"), 0) << "the atom goes with the link window";
