@@ -116,6 +116,20 @@ TEST(PopupButtons, ShowTheMenuTheDialogManagerKeepsForThem)
     }
 }
 
+TEST(PopupButtons, TheItemChosenFromTheMenuReachesTheParentAsAMenuCommand)
+{
+    ControlParent host;
+    HWND button = host.create(KD_POPUPBUTTON_CLASS, 501, 0, "Format");
+    KD_BIND(host.core, DBMInsertPopupMenuItem)(button, 0, MF_BYPOSITION, 120, "Integer");
+    KD_BIND(host.core, DBMInsertPopupMenuItem)(button, 1, MF_BYPOSITION, 124, "&Centimeters");
+    // The keys wait in the queue for the menu's own loop: the second item, chosen.
+    for (WPARAM key : {VK_DOWN, VK_DOWN, VK_RETURN})
+        PostMessageA(button, WM_KEYDOWN, key, 0);
+    SendMessageA(button, WM_KEYDOWN, VK_SPACE, 0);
+    std::vector<Notification> expected = {{124, 0}};
+    EXPECT_EQ(host.notifications(), expected);
+}
+
 TEST(FileEntry, KeepsFolderAndFilterAndTellsEachChangeOfItsText)
 {
     ControlParent host;
