@@ -2,7 +2,10 @@
 // and logs, and what it tells its parent.
 #include "control_parent.h"
 
+#include "tests/support/dialog_watch.h"
 #include "tests/support/temp_file.h"
+
+#include <dlgs.h>
 
 #include <gtest/gtest.h>
 
@@ -143,6 +146,44 @@ TEST(FileEntry, KeepsFolderAndFilterAndTellsEachChangeOfItsText)
     EXPECT_STREQ(log[1].text, "Bitmaps (*.bmp)");
     std::vector<Notification>& told = host.notifications();
     EXPECT_EQ(std::count(told.begin(), told.end(), Notification{307, EN_CHANGE}), 1);
+}
+
+// The file browser, read once its modal loop runs (its lists are filled
+// after it first activates) and then cancelled.
+struct Browser
+{
+    HWND dialog = nullptr;
+    std::string fileName, filter;
+};
+Browser g_browser;
+
+void CALLBACK ReadBrowser(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    if (!g_browser.dialog)
+        return;
+    KillTimer(nullptr, timer);
+    char text[64] = "";
+    SendDlgItemMessageA(g_browser.dialog, cmb1, CB_GETLBTEXT, 0, reinterpret_cast<LPARAM>(text));
+    g_browser.filter = text;
+    GetDlgItemTextA(g_browser.dialog, cmb13, text, sizeof text);
+    g_browser.fileName = text;
+    PostMessageA(g_browser.dialog, WM_COMMAND, IDCANCEL, 0);
+}
+
+TEST(FileEntry, F4BrowsesWithItsFilterAndItsTextAndCancellingKeepsTheText)
+{
+    ControlParent host;
+    HWND entry = host.create(KD_FILEENTRY_CLASS, 807, ES_AUTOHSCROLL);
+    SendMessageA(entry, KFNE_SETFILTER, 0, reinterpret_cast<LPARAM>("Bitmaps (*.bmp)"));
+    SetWindowTextA(entry, "lake.bmp");
+    g_browser = Browser();
+    DialogWatch watch(nullptr, [](HWND dialog) { g_browser.dialog = dialog; });
+    SetTimer(nullptr, 0, 20, ReadBrowser);
+    SendMessageA(entry, WM_KEYDOWN, VK_F4, 0);
+    EXPECT_EQ(watch.seen(), 1);
+    EXPECT_EQ(g_browser.filter, "Bitmaps (*.bmp)");
+    EXPECT_EQ(g_browser.fileName, "lake.bmp");
+    EXPECT_EQ(TextOf(entry), "lake.bmp");
 }
 
 TEST(NameSearch, SelectsTheFirstNameThatStartsWithWhatWasTyped)
