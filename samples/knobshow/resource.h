@@ -1,0 +1,92 @@
+#pragma once
+// Resource ids of knobshow: menus, dialogs, their controls and the title.
+#define IDS_TITLE 6
+
+// Main menu "CustCtrl".
+#define IDM_EXIT 100
+#define IDM_GROUPBOX 101
+#define IDM_ABOUT 102
+#define IDM_STATIC 103
+#define IDM_MESSAGEBOX 104
+#define IDM_COLOR 105
+#define IDM_COUNTER 106
+#define IDM_COMBO 107
+#define IDM_MISC 108
+#define IDM_MODELESS 109
+
+// Menu "CntMenu": the counter's units.
+#define IDM_UNIT_INTEGER 120
+#define IDM_UNIT_LXUS 121
+#define IDM_UNIT_POINTS 122
+#define IDM_UNIT_INCHES 123
+#define IDM_UNIT_CENTIMETERS 124
+#define IDM_UNIT_INCHES_I 125
+#define IDM_UNIT_PERCENT 126
+#define IDM_UNIT_FIXED 127
+#define IDM_UNIT_MILLIMETERS 128
+
+// Menu "Codes".
+#define IDM_CODE_BOLD 130
+#define IDM_CODE_UNDERLINE 131
+#define IDM_CODE_ITALICS 132
+#define IDM_CODE_SHADOW 133
+#define IDM_CODE_OUTLINE 134
+
+// Dialogs.
+#define IDD_ABOUT 200
+#define IDD_STATIC 300
+#define IDD_GROUPBOX 400
+#define IDD_COUNTER 500
+#define IDD_COLOR 600
+#define IDD_COMBO 700
+#define IDD_MISC 800
+#define IDD_MODELESS 900
+
+// 200
+#define IDC_ABOUT_NAME 201
+#define IDC_ABOUT_VERSION 202
+// 300
+#define IDC_WINDOWS_STATIC 301
+#define IDC_RECESSED_BOX 302
+#define IDC_SHADOWED_BOX 303
+#define IDC_SQUASHED_PATH 305
+#define IDC_FILE_ENTRY 307
+#define IDC_FILE_ENTRY_GROUP 308
+// 400
+#define IDC_STATUS_BAR 3
+#define IDC_DATE 402
+#define IDC_CATEGORIES 403
+// 500
+#define IDC_FORMAT_BUTTON 501
+#define IDC_COUNTER 502
+#define IDC_PROGRESS_LABEL 503
+#define IDC_PROGRESS 504
+// 600
+#define IDC_WHEEL 601
+#define IDC_RED 602
+#define IDC_GREEN 603
+#define IDC_BLUE 604
+#define IDC_RGB_GROUP 608
+// 700
+#define IDC_POPDOWN_COMBO 701
+#define IDC_FRUIT_COMBO 702
+#define IDC_POPDOWN_COMBO_LABEL 705
+#define IDC_FRUIT_COMBO_LABEL 706
+// 800
+#define IDC_NAME_SEARCH 801
+#define IDC_LX_EDIT 802
+#define IDC_BITMAP 803
+#define IDC_BITMAP_LABEL 804
+#define IDC_NAME_SEARCH_LABEL 805
+#define IDC_LX_EDIT_LABEL 806
+#define IDC_BITMAP_FILE 807
+#define IDC_BITMAP_FILE_LABEL 808
+#define IDC_DISPLAY_BITMAP 809
+// 900
+#define IDC_POS_CENTER 901
+#define IDC_POS_VCENTER 902
+#define IDC_POS_HCENTER 903
+#define IDC_POS_TOP 904
+#define IDC_POS_BOTTOM 905
+#define IDC_POS_LEFT 906
+#define IDC_POS_RIGHT 907
