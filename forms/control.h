@@ -52,7 +52,6 @@ public:
 
 protected:
     friend class TForm;
-class TPopupMenu;
     friend class TNotebook;
 
     // The template items of the control, ids from firstId on.

@@ -9,7 +9,7 @@ BoxCatcher::BoxCatcher()
 
 BoxCatcher::~BoxCatcher() = default;
 
-std::vector<CaughtBox> BoxCatcher::boxes()
+const std::vector<CaughtBox>& BoxCatcher::boxes()
 {
     for (const HostBox& box : TakeHostBoxes())
         m_boxes.push_back({box.caption, box.text});

@@ -28,5 +28,5 @@ private:
     int m_seen = 0;
 };
 
-// A window's text.
+// A window's whole text.
 std::string WindowText(HWND window);

@@ -50,8 +50,9 @@ LRESULT CALLBACK DialogWatch::Watch(int code, WPARAM wParam, LPARAM lParam)
 
 std::string WindowText(HWND window)
 {
-    char text[1024] = "";
-    if (window != nullptr)
-        GetWindowTextA(window, text, sizeof text);
+    if (window == nullptr)
+        return std::string();
+    std::string text(static_cast<size_t>(GetWindowTextLengthA(window)) + 1, '\0');
+    text.resize(static_cast<size_t>(GetWindowTextA(window, &text[0], static_cast<int>(text.size()))));
     return text;
 }

@@ -1,8 +1,8 @@
-#include "late_box_catcher.h"
 #include "vo7dde_window.h"
 
 #include "samples/vo7dde/dde_callback.h"
 #include "samples/vo7dde/vo7dde_state.h"
+#include "tests/support/box_catcher.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +37,7 @@ protected:
     // The completion's box text.
     std::string complete(HSZ item, HDDEDATA result, DWORD transaction = 1)
     {
-        LateBoxCatcher boxes;
+        BoxCatcher boxes(BoxReading::InItsLoop);
         EXPECT_EQ(DdeSampleCallback(XTYP_XACT_COMPLETE, CF_TEXT, nullptr, name("System"), item, result, transaction, 0),
                   nullptr);
         if (boxes.boxes().size() != 1)
@@ -88,7 +88,7 @@ TEST_F(Callback, TheCompletedTransactionsSlotIsNoLongerPending)
 
 TEST_F(Callback, OtherNotificationsShowNothing)
 {
-    LateBoxCatcher boxes;
+    BoxCatcher boxes(BoxReading::InItsLoop);
     for (UINT type : {XTYP_REGISTER, XTYP_DISCONNECT, XTYP_UNREGISTER})
         EXPECT_EQ(DdeSampleCallback(type, 0, nullptr, name("TBW"), nullptr, nullptr, 0, 0), nullptr);
     EXPECT_TRUE(boxes.boxes().empty());

@@ -35,33 +35,19 @@ bool ProbeConnects(const char* service, const char* topic)
 }
 
 DdeServersProcess::DdeServersProcess(const std::string& arguments)
+    : m_process(DDESERVERS_EXE, "--log \"" + m_log.path() + "\" " + arguments)
 {
-    std::string commandLine = "\"" DDESERVERS_EXE "\" --log \"" + m_log.path() + "\" " + arguments;
-    STARTUPINFOA startup = {};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION info = {};
-    if (!CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info))
-        return;
-    CloseHandle(info.hThread);
-    m_process = info.hProcess;
-    for (int step = 0; step < 200 && m_window == nullptr; ++step) {
-        m_window = FindWindowA(nullptr, "DDE servers stand-in");
-        if (m_window == nullptr)
-            Sleep(50);
-    }
+    m_window = m_process.waitForWindow("DDE servers stand-in", true);
     bool refusing = arguments.find("--refuse-connect") != std::string::npos;
     m_serving = m_window != nullptr && (refusing || ProbeConnects("TBW", "System"));
 }
 
 DdeServersProcess::~DdeServersProcess()
 {
+    // Closed as a user closes it, so the services go away; ended when it will not.
     if (m_window != nullptr)
         PostMessageA(m_window, WM_CLOSE, 0, 0);
-    if (m_process != nullptr) {
-        if (WaitForSingleObject(m_process, 10000) != WAIT_OBJECT_0)
-            TerminateProcess(m_process, 1);
-        CloseHandle(m_process);
-    }
+    m_process.waitForExit(10000);
 }
 
 std::vector<std::string> DdeServersProcess::log() const

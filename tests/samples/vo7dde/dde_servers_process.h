@@ -1,6 +1,7 @@
 #pragma once
 // The stand-in DDE servers as a program of their own, started with the given
 // options and logging to a file of the test's own; closed at the end.
+#include "tests/support/child_process.h"
 #include "tests/support/temp_file.h"
 
 #include <windows.h>
@@ -24,7 +25,7 @@ public:
 
 private:
     TempFile m_log{".log"};
-    HANDLE m_process = nullptr;
+    ChildProcess m_process;
     HWND m_window = nullptr;
     bool m_serving = false;
 };

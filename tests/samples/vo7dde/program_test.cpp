@@ -1,6 +1,8 @@
 #include "dde_servers_process.h"
 
 #include "samples/vo7dde/resource.h"
+#include "tests/support/child_process.h"
+#include "tests/support/dialog_watch.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -11,18 +13,13 @@ TEST(Program, ConnectsFromItsMenuAndEndsWithExit)
 {
     DdeServersProcess servers;
     ASSERT_TRUE(servers.serving());
-    std::string commandLine = "\"" VO7DDE_EXE "\"";
-    STARTUPINFOA startup = {};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION info = {};
-    ASSERT_TRUE(CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info));
-    CloseHandle(info.hThread);
-    HWND window = nullptr;
-    for (int step = 0; step < 200 && window == nullptr; ++step) {
-        window = FindWindowA("VO7DDE", "Vantrell Office 7 DDE Sample Application");
-        if (window == nullptr)
-            Sleep(50);
-    }
+    ChildProcess program(VO7DDE_EXE);
+    ASSERT_TRUE(program.started());
+    HWND window = program.waitForWindow([](HWND candidate) {
+        char className[16] = "";
+        GetClassNameA(candidate, className, sizeof className);
+        return lstrcmpA(className, "VO7DDE") == 0 && WindowText(candidate) == "Vantrell Office 7 DDE Sample Application";
+    }, true);
     ASSERT_NE(window, nullptr);
 
     SendMessageA(window, WM_COMMAND, IDM_CONNECT_TABULON, 0);
@@ -31,10 +28,7 @@ TEST(Program, ConnectsFromItsMenuAndEndsWithExit)
     EXPECT_EQ(SendMessageA(list, LB_GETCURSEL, 0, 0), 0);
 
     PostMessageA(window, WM_COMMAND, IDM_EXIT, 0);
-    EXPECT_EQ(WaitForSingleObject(info.hProcess, 10000), WAIT_OBJECT_0);
-    DWORD exitCode = 1;
-    GetExitCodeProcess(info.hProcess, &exitCode);
-    EXPECT_EQ(exitCode, 0u);
-    CloseHandle(info.hProcess);
+    EXPECT_TRUE(program.waitForExit(10000));
+    EXPECT_EQ(program.exitCode(), 0u);
 }
 }

@@ -3,7 +3,7 @@
 
 #include "samples/vo7dde/resource.h"
 #include "samples/vo7dde/vo7dde_state.h"
-#include "late_box_catcher.h"
+#include "tests/support/box_catcher.h"
 #include "tests/support/dialog_watch.h"
 
 #include <gtest/gtest.h>
@@ -61,7 +61,7 @@ protected:
 
 TEST_F(Transactions, ExecuteSendsTheTextAndItsZero)
 {
-    LateBoxCatcher boxes;
+    BoxCatcher boxes(BoxReading::InItsLoop);
     transact(IDM_EXECUTE, {{IDC_DATA, "[AppMaximize()]"}});
     EXPECT_EQ(log(), std::vector<std::string>{"execute TBW|System 16: [AppMaximize()]"});
     EXPECT_TRUE(boxes.boxes().empty());
@@ -78,7 +78,7 @@ TEST_F(Transactions, ADataHandleSendsTheWholeBufferWithNothingAfterTheText)
 
 TEST_F(Transactions, APokeStoresTheItemThatARequestThenReturns)
 {
-    LateBoxCatcher boxes;
+    BoxCatcher boxes(BoxReading::InItsLoop);
     transact(IDM_REQUEST, {{IDC_ITEM, "R1C1"}});
     transact(IDM_POKE, {{IDC_ITEM, "R2C2"}, {IDC_DATA, "abc"}});
     transact(IDM_REQUEST, {{IDC_ITEM, "R2C2"}});
@@ -89,14 +89,14 @@ TEST_F(Transactions, APokeStoresTheItemThatARequestThenReturns)
 
 TEST_F(Transactions, AnItemTheServerDoesNotHaveFailsTheRequest)
 {
-    LateBoxCatcher boxes;
+    BoxCatcher boxes(BoxReading::InItsLoop);
     transact(IDM_REQUEST, {{IDC_ITEM, "R9C9"}});
     EXPECT_EQ(boxes.boxes(), std::vector<CaughtBox>{REQUEST_FAILED});
 }
 
 TEST_F(Transactions, AnItemTooLongForAStringHandleFailsWithoutReachingTheServer)
 {
-    LateBoxCatcher boxes;
+    BoxCatcher boxes(BoxReading::InItsLoop);
     std::string item(300, 'I');
     transact(IDM_POKE, {{IDC_ITEM, item}, {IDC_DATA, "abc"}});
     transact(IDM_REQUEST, {{IDC_ITEM, item}});
@@ -106,7 +106,7 @@ TEST_F(Transactions, AnItemTooLongForAStringHandleFailsWithoutReachingTheServer)
 
 TEST_F(Transactions, WithoutASelectionNoDialogOpens)
 {
-    LateBoxCatcher boxes;
+    BoxCatcher boxes(BoxReading::InItsLoop);
     client.select(-1);
     for (int command : {IDM_EXECUTE, IDM_REQUEST, IDM_POKE}) {
         DialogWatch dialogs(nullptr, [](HWND dialog) {
@@ -124,7 +124,7 @@ TEST_F(Transactions, NoToTheAbortQuestionKeepsTheDialogOpenAndYesGoesOn)
 {
     for (int answer : {IDNO, IDYES}) {
         dwPendingXact[0] = 12345;
-        LateBoxCatcher questions(answer);
+        BoxCatcher questions(BoxReading::InItsLoop, answer);
         int opened = 0;
         DialogWatch watch(nullptr, [&](HWND dialog) {
             if (IsMessageBox(dialog))
@@ -151,7 +151,7 @@ TEST_F(Transactions, NoToTheAbortQuestionKeepsTheDialogOpenAndYesGoesOn)
 // clears it; whether Wine completes it is not relied on.
 TEST_F(Transactions, AnAsynchronousTransactionKeepsItsIdInTheSlot)
 {
-    LateBoxCatcher boxes;
+    BoxCatcher boxes(BoxReading::InItsLoop);
     transactionTimeout = TIMEOUT_ASYNC;
     transact(IDM_EXECUTE, {{IDC_DATA, "Later"}});
     EXPECT_NE(dwXactResult, 0u);
@@ -169,7 +169,7 @@ protected:
 
 TEST_F(RefusingServers, EachRefusedTransactionShowsItsFailure)
 {
-    LateBoxCatcher boxes;
+    BoxCatcher boxes(BoxReading::InItsLoop);
     transact(IDM_EXECUTE, {{IDC_DATA, "x"}});
     transact(IDM_POKE, {{IDC_ITEM, "R1C1"}, {IDC_DATA, "x"}});
     transact(IDM_REQUEST, {{IDC_ITEM, "R1C1"}});
@@ -185,7 +185,7 @@ protected:
 
 TEST_F(LongAnswers, AnAnswerLongerThanTheBoxIsCutToFitAndEndsInDots)
 {
-    LateBoxCatcher boxes;
+    BoxCatcher boxes(BoxReading::InItsLoop);
     transact(IDM_REQUEST, {{IDC_ITEM, "Big"}});
     ASSERT_EQ(boxes.boxes().size(), 1u);
     const std::string& text = boxes.boxes()[0].text;

@@ -36,8 +36,8 @@ TEST_F(FinishTest, WritesBothFilesListsThemShowsTheNotesAndCloses)
 {
     ReachLastPage();
     wizard.btnNext.Click();
-    EXPECT_EQ(ReadFile(Folder() + "addin.c"), SourceText());
-    EXPECT_EQ(ReadFile(Folder() + "addin.def"), DefinitionText());
+    EXPECT_EQ(ReadWholeFile(Folder() + "addin.c"), SourceText());
+    EXPECT_EQ(ReadWholeFile(Folder() + "addin.def"), DefinitionText());
     EXPECT_EQ(forms.frmCodeMsg.mFileList.Lines(), (Texts{Folder() + "addin.c", Folder() + "addin.def"}));
     EXPECT_EQ(ui.ModalForms(), (Texts{"frmFunctionInfo", "frmFunctionInfo", "frmCodeMsg", "frmNotes"}));
     EXPECT_TRUE(ui.Boxes().empty());
@@ -53,15 +53,15 @@ TEST_F(FinishTest, TheMicrosoftChoiceReachesTheFiles)
     for (int page = 1; page <= 4; ++page)
         wizard.btnNext.Click();
     EXPECT_EQ(wizard.CompilerType, 1);
-    EXPECT_EQ(ReadFile(Folder() + "addin.c"), SourceText());
+    EXPECT_EQ(ReadWholeFile(Folder() + "addin.c"), SourceText());
     EXPECT_EQ(SourceText().substr(0, 18), "\r\n#ifndef _MSC_VER");
 }
 
 TEST_F(FinishTest, AnExistingFileIsReplacedOnlyAfterYes)
 {
     ReachLastPage();
-    WriteFile(Folder() + "addin.c", "old source");
-    WriteFile(Folder() + "addin.def", "old definition");
+    WriteWholeFile(Folder() + "addin.c", "old source");
+    WriteWholeFile(Folder() + "addin.def", "old definition");
     ui.Answer(IDNO);
     ui.Answer(IDYES);
     wizard.btnNext.Click();
@@ -70,8 +70,8 @@ TEST_F(FinishTest, AnExistingFileIsReplacedOnlyAfterYes)
     EXPECT_EQ(ui.Boxes()[0].text, Folder() + "addin.c already exists.  Replace file?");
     EXPECT_EQ(ui.Boxes()[0].type & MB_TYPEMASK, static_cast<UINT>(MB_YESNO));
     EXPECT_EQ(ui.Boxes()[1].text, Folder() + "addin.def already exists.  Replace file?");
-    EXPECT_EQ(ReadFile(Folder() + "addin.c"), "old source");
-    EXPECT_EQ(ReadFile(Folder() + "addin.def"), DefinitionText());
+    EXPECT_EQ(ReadWholeFile(Folder() + "addin.c"), "old source");
+    EXPECT_EQ(ReadWholeFile(Folder() + "addin.def"), DefinitionText());
     EXPECT_EQ(forms.frmCodeMsg.mFileList.Lines(), (Texts{Folder() + "addin.def"}));
 }
 

@@ -6,31 +6,14 @@
 #include "cellwright_forms.h"
 
 #include "forms/testing/scripted_ui.h"
+#include "tests/support/file_text.h"
+#include "tests/support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace cellwright {
-
-// A folder of the test's own in the temporary folder, removed with all it holds.
-class ScratchFolder
-{
-public:
-    ScratchFolder();
-    ~ScratchFolder();
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    // No trailing backslash.
-    const std::string& path() const { return m_path; }
-
-private:
-    std::string m_path;
-};
-
-std::string ReadFile(const std::string& path);
-void WriteFile(const std::string& path, const std::string& text);
 
 class WizardTest : public ::testing::Test
 {

@@ -126,7 +126,7 @@ TEST_F(WizardTest, AMissingFolderIsCreatedOnlyAfterYes)
 
 TEST_F(WizardTest, AFolderThatCannotBeCreatedIsReportedAndKeepsTheUserOnThePage)
 {
-    WriteFile(scratch.path() + "\\file", "");
+    WriteWholeFile(scratch.path() + "\\file", "");
     wizard.btnNext.Click();
     wizard.btnNext.Click();
     wizard.eProjectPath.SetText(scratch.path() + "\\file\\");

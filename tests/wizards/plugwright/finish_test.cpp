@@ -60,13 +60,13 @@ TEST_F(FinishTest, WritesTheCProjectListsItAndCloses)
     EXPECT_EQ(Listed(), files);
     for (const std::string& file : files)
         EXPECT_TRUE(forms::FileExists(file)) << file;
-    std::string source = ReadFile(project + ".c");
-    std::string temp3 = ReadFile(forms::ProgramFolder() + "temp3.c");
+    std::string source = ReadWholeFile(project + ".c");
+    std::string temp3 = ReadWholeFile(forms::ProgramFolder() + "temp3.c");
     ASSERT_FALSE(temp3.empty());
     EXPECT_EQ(source.substr(0, source.find("\r\n")), "#include <windows.h>");
     EXPECT_EQ(source.substr(source.size() - temp3.size()), temp3);
     EXPECT_NE(source.find("\tif( lpRetData->lpTokenData->wTokenID  == LX_FileOpen)\r\n"), std::string::npos);
-    EXPECT_EQ(ReadFile(project + ".rc"), "BMP_Run\tBITMAP\t\"C:\\\\art\\\\run.bmp\"\r\n");
+    EXPECT_EQ(ReadWholeFile(project + ".rc"), "BMP_Run\tBITMAP\t\"C:\\\\art\\\\run.bmp\"\r\n");
     EXPECT_EQ(wizard->edProjPath.Text(), scratch.path() + "\\Demo\\");
     EXPECT_EQ(ui.ModalForms(), (Texts{"frmMenuOptions", "FrmCode", "frmReadme"}));
     EXPECT_EQ(forms->FrmCode.Caption(), "Source Code Files Created:");
@@ -79,19 +79,19 @@ TEST_F(FinishTest, WritesTheDelphiProject)
     ComeToTheLastPage(1);
     wizard->btnNext.Click();
     EXPECT_EQ(Listed(), (Texts{project + "tph.pas", project + ".dpr", project + ".rc"}));
-    EXPECT_EQ(ReadFile(project + ".dpr").substr(0, 15), "library Demo;\r\n");
+    EXPECT_EQ(ReadWholeFile(project + ".dpr").substr(0, 15), "library Demo;\r\n");
 }
 
 TEST_F(FinishTest, ADeclinedReplacementLeavesThatFileAndWritesTheRest)
 {
     ComeToTheLastPage(0);
-    WriteFile(project + ".h", "mine");
+    WriteWholeFile(project + ".h", "mine");
     ui.Answer(IDNO);
     wizard->btnNext.Click();
     ASSERT_EQ(ui.Boxes().size(), 1u);
     EXPECT_EQ(ui.Boxes()[0].caption, "Warning");
     EXPECT_EQ(ui.Boxes()[0].text, project + ".h alread exists.  Replace file?");
-    EXPECT_EQ(ReadFile(project + ".h"), "mine");
+    EXPECT_EQ(ReadWholeFile(project + ".h"), "mine");
     EXPECT_TRUE(forms::FileExists(project + ".def"));
     EXPECT_EQ(Listed(), (Texts{project + ".c", project + ".def", project + ".rc"}));
 }
@@ -99,10 +99,10 @@ TEST_F(FinishTest, ADeclinedReplacementLeavesThatFileAndWritesTheRest)
 TEST_F(FinishTest, AnAcceptedReplacementIsWrittenAndListed)
 {
     ComeToTheLastPage(0);
-    WriteFile(project + ".def", "old");
+    WriteWholeFile(project + ".def", "old");
     ui.Answer(IDYES);
     wizard->btnNext.Click();
-    EXPECT_EQ(ReadFile(project + ".def").substr(0, 14), "LIBRARY Demo\r\n");
+    EXPECT_EQ(ReadWholeFile(project + ".def").substr(0, 14), "LIBRARY Demo\r\n");
     EXPECT_EQ(Listed().size(), 4u);
 }
 

@@ -208,7 +208,7 @@ TEST_F(ItemEditorTest, TheParentListHoldsTheFixedMenusThenEveryMenuItemAndKeepsI
 TEST_F(ItemEditorTest, ABitmapThatCannotBeLoadedLeavesThePictureEmptyAndThePath)
 {
     std::string broken = scratch.path() + "\\broken.bmp";
-    WriteFile(broken, "not a bitmap");
+    WriteWholeFile(broken, "not a bitmap");
     ui.OpenAnswer(broken);
     ui.WhenShown("frmMenuOptions", [&](forms::TForm& form) {
         auto& dialog = static_cast<TfrmMenuOptions&>(form);

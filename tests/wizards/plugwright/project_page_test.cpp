@@ -91,7 +91,7 @@ TEST_F(ProjectPageTest, AMissingFolderIsCreatedOnlyOnYes)
 
 TEST_F(ProjectPageTest, AFolderThatCannotBeMadeIsReportedAndThePageStays)
 {
-    WriteFile(scratch.path() + "\\file", "x");
+    WriteWholeFile(scratch.path() + "\\file", "x");
     wizard->edProjPath.SetText(scratch.path() + "\\file\\sub");
     ui.Answer(IDYES);
     wizard->btnNext.Click();

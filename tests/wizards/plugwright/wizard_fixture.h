@@ -7,7 +7,9 @@
 #include "plugwright_forms.h"
 
 #include "forms/testing/scripted_ui.h"
+#include "tests/support/file_text.h"
 #include "tests/support/registry_fixture.h"
+#include "tests/support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -15,25 +17,6 @@
 #include <string>
 
 namespace plugwright {
-
-// A folder of the test's own in the temporary folder, removed with all it holds.
-class ScratchFolder
-{
-public:
-    ScratchFolder();
-    ~ScratchFolder();
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    // No trailing backslash.
-    const std::string& path() const { return m_path; }
-
-private:
-    std::string m_path;
-};
-
-std::string ReadFile(const std::string& path);
-void WriteFile(const std::string& path, const std::string& text);
 
 extern const char kSharedCodeKey[];
 extern const char kLexaroKey[];

@@ -3,18 +3,6 @@
 #include <commctrl.h>
 
 namespace {
-const int kWaitSteps = 200;
-const DWORD kStepMilliseconds = 50;
-
-// Under Wine every Unix path is reachable through drive Z:.
-std::string WindowsPath(std::string path)
-{
-    for (char& ch : path)
-        if (ch == '/')
-            ch = '\\';
-    return "Z:" + path;
-}
-
 std::string Narrow(const std::wstring& text)
 {
     int bytes = WideCharToMultiByte(CP_ACP, 0, text.c_str(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
@@ -22,93 +10,32 @@ std::string Narrow(const std::wstring& text)
     WideCharToMultiByte(CP_ACP, 0, text.c_str(), static_cast<int>(text.size()), &narrow[0], bytes, nullptr, nullptr);
     return narrow;
 }
-
-struct Search
-{
-    DWORD processId;
-    std::vector<HWND> found;
-};
-
-BOOL CALLBACK CollectWindow(HWND window, LPARAM lParam)
-{
-    Search* search = reinterpret_cast<Search*>(lParam);
-    DWORD owner = 0;
-    GetWindowThreadProcessId(window, &owner);
-    if (owner == search->processId && IsWindowVisible(window))
-        search->found.push_back(window);
-    return TRUE;
-}
 }
 
-PagiroProcess::PagiroProcess(const std::string& argument)
+PagiroProcess::PagiroProcess(const std::string& argument) : m_process(PAGIRO_EXE, argument)
 {
-    std::string commandLine = "\"" + WindowsPath(PAGIRO_EXE) + "\" " + argument;
-    STARTUPINFOA startup = {};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION info = {};
-    if (!CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info))
-        return;
-    CloseHandle(info.hThread);
-    m_process = info.hProcess;
-    m_processId = info.dwProcessId;
-    WaitForInputIdle(m_process, 10000);
-}
-
-PagiroProcess::~PagiroProcess()
-{
-    if (m_process == nullptr)
-        return;
-    if (WaitForSingleObject(m_process, 0) == WAIT_TIMEOUT)
-        TerminateProcess(m_process, 1);
-    WaitForSingleObject(m_process, 5000);
-    CloseHandle(m_process);
-}
-
-std::vector<HWND> PagiroProcess::TopLevelWindows() const
-{
-    Search search = {m_processId, {}};
-    EnumWindows(CollectWindow, reinterpret_cast<LPARAM>(&search));
-    return search.found;
+    m_process.waitForInputIdle();
 }
 
 HWND PagiroProcess::WaitForWindow(const std::string& title)
 {
-    for (int step = 0; step < kWaitSteps && started(); step++) {
-        for (HWND window : TopLevelWindows())
-            if (TextOf(window) == title)
-                return window;
-        Sleep(kStepMilliseconds);
-    }
-    return nullptr;
+    return m_process.waitForWindow([&](HWND window) { return TextOf(window) == title; });
 }
 
 HWND PagiroProcess::WaitForMessageBox(std::string* caption, std::string* text)
 {
-    for (int step = 0; step < kWaitSteps && started(); step++) {
-        for (HWND window : TopLevelWindows()) {
-            HWND textControl = GetDlgItem(window, 0xFFFF);
-            if (textControl == nullptr)
-                continue;
-            *caption = TextOf(window);
-            *text = TextOf(textControl);
-            return window;
-        }
-        Sleep(kStepMilliseconds);
+    HWND box = m_process.waitForWindow([](HWND window) { return GetDlgItem(window, 0xFFFF) != nullptr; });
+    if (box != nullptr) {
+        *caption = TextOf(box);
+        *text = TextOf(GetDlgItem(box, 0xFFFF));
     }
-    return nullptr;
+    return box;
 }
 
 bool PagiroProcess::Close(HWND sheet)
 {
     PostMessageW(sheet, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(sheet, IDCANCEL)));
-    return WaitForSingleObject(m_process, 20000) == WAIT_OBJECT_0;
-}
-
-DWORD PagiroProcess::exitCode() const
-{
-    DWORD code = STILL_ACTIVE;
-    GetExitCodeProcess(m_process, &code);
-    return code;
+    return m_process.waitForExit(20000);
 }
 
 std::string TextOf(HWND window)

@@ -3,6 +3,8 @@
 // it with a command line, find its windows, read controls across processes
 // (the wide-character messages carry text between processes under Wine),
 // answer its message boxes, close it.
+#include "tests/support/child_process.h"
+
 #include <windows.h>
 
 #include <string>
@@ -13,24 +15,18 @@ class PagiroProcess
 public:
     // argument: the command line after the program's name.
     explicit PagiroProcess(const std::string& argument);
-    ~PagiroProcess();
-    PagiroProcess(const PagiroProcess&) = delete;
-    PagiroProcess& operator=(const PagiroProcess&) = delete;
 
-    bool started() const { return m_process != nullptr; }
+    bool started() const { return m_process.started(); }
     // The top-level window of the process with that title, waiting up to a few seconds.
     HWND WaitForWindow(const std::string& title);
     // A message box of the process: its caption and text, or NULL.
     HWND WaitForMessageBox(std::string* caption, std::string* text);
     // Clicks "&Close" and waits for the process to end; false when it did not.
     bool Close(HWND sheet);
-    DWORD exitCode() const;
+    DWORD exitCode() const { return m_process.exitCode(); }
 
 private:
-    std::vector<HWND> TopLevelWindows() const;
-
-    HANDLE m_process = nullptr;
-    DWORD m_processId = 0;
+    ChildProcess m_process;  // ended on teardown if it still runs
 };
 
 // The text of a window of any process.

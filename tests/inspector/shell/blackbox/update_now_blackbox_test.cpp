@@ -1,6 +1,7 @@
 #include "pagiro_process.h"
 #include "tests/inspector/shell/stored_profile.h"
 
+#include "tests/support/child_process.h"
 #include "tests/support/doc_builder.h"
 #include "tests/support/temp_file.h"
 
@@ -13,37 +14,21 @@ const UINT kUpdateNow = 32775;
 class StandIn
 {
 public:
-    explicit StandIn(const std::string& document)
+    explicit StandIn(const std::string& document) : m_process(LEXARO_STANDIN_EXE, "\"" + document + "\"")
     {
-        std::string commandLine = "\"" LEXARO_STANDIN_EXE "\" \"" + document + "\"";
-        STARTUPINFOA startup = {};
-        startup.cb = sizeof startup;
-        PROCESS_INFORMATION info = {};
-        if (CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info)) {
-            CloseHandle(info.hThread);
-            m_process = info.hProcess;
-            WaitForInputIdle(m_process, 10000);
-            for (int step = 0; step < 100 && m_window == nullptr; ++step) {
-                m_window = FindWindowA(nullptr, "Lexaro stand-in");
-                if (m_window == nullptr)
-                    Sleep(50);
-            }
-        }
+        m_process.waitForInputIdle();
+        m_window = m_process.waitForWindow("Lexaro stand-in", true);
     }
     ~StandIn()
     {
         if (m_window != nullptr)
             PostMessageA(m_window, WM_CLOSE, 0, 0);
-        if (m_process != nullptr) {
-            if (WaitForSingleObject(m_process, 10000) != WAIT_OBJECT_0)
-                TerminateProcess(m_process, 1);
-            CloseHandle(m_process);
-        }
+        m_process.waitForExit(10000);
     }
     bool serving() const { return m_window != nullptr; }
 
 private:
-    HANDLE m_process = nullptr;
+    ChildProcess m_process;  // ended on teardown if it will not close
     HWND m_window = nullptr;
 };
 
