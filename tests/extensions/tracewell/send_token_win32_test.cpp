@@ -164,9 +164,12 @@ TEST_F(SendToken, AHostThatStoresNoValueGetsNoneBack)
 TEST_F(SendToken, AnUnknownOrLibrarylessApplicationSendsNothing)
 {
     SetDlgItemTextA(m_dialog, IDC_STATUS, "before");
-    SetDlgItemTextA(m_dialog, IDC_APPLICATION, "Nowhere");
-    Send(m_dialog, "TableCreate(3,3)");
-    EXPECT_EQ(Status(), "before") << "an application not in the table does nothing";
+    // The name must be the recorded one exactly.
+    for (const char* typed : {"Nowhere", "lexaro", "Lexaro\xAD"}) {
+        SetDlgItemTextA(m_dialog, IDC_APPLICATION, typed);
+        Send(m_dialog, "TableCreate(3,3)");
+        EXPECT_EQ(Status(), "before") << "an application not in the table does nothing: " << typed;
+    }
 
     RecordApplication("Tabulon");
     SetDlgItemTextA(m_dialog, IDC_APPLICATION, "Tabulon");
