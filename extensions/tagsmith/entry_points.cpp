@@ -10,6 +10,8 @@
 #include "extensions/tagsmith/tagsmith_ids.h"
 #include "extensions/tagsmith/tpc_dialogs.h"
 
+#include <cstring>
+
 namespace {
 HINSTANCE g_module = nullptr;
 WORD g_popupId = KD_NO_TEMPID;
@@ -45,7 +47,9 @@ DWORD WINAPI TPHCompatibility(WORD appAtom, DWORD)
     aAppAtom = appAtom;
     char name[kAtomNameBytes] = "";
     GlobalGetAtomNameA(appAtom, name, sizeof name);
-    if (lstrcmpiA(name, kWordProcessor) != 0)
+    // In any letter case, but otherwise exactly: lstrcmpiA follows the
+    // locale's sort and takes "Lexaro" followed by a soft hyphen for "Lexaro".
+    if (_stricmp(name, kWordProcessor) != 0)
         return 0;
     g_popupId = CreateCommand("3rd Party Code", "3rd Party Code...", "3rd Party Code",
                               "Create or find a third party code in a document");
