@@ -22,8 +22,8 @@ const char kOwnAtomName[] = "LXXTAPI";
 const char kWordProcessor[] = "Lexaro";
 // The menu item the popup goes under.
 const WORD kPopupParentId = 0xA612;
-// Atom names are read up to this many bytes.
-const int kAtomNameBytes = 128;
+// Atom names are read with this limit: at most 126 characters.
+const int kAtomNameBytes = 127;
 
 WORD CreateCommand(LPCSTR name, LPCSTR menuText, LPCSTR buttonText, LPCSTR hint)
 {
