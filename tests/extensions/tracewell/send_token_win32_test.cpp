@@ -231,6 +231,23 @@ TEST_F(SendToken, OpensWithTheApplicationsExamplesAndFollowsTheChosenApplication
     EXPECT_TRUE(ComboItems(tokens).empty());
 }
 
+// An application whose name the locale's comparison takes for another's:
+// "Lexaro" followed by a soft hyphen.
+class LookalikeSendToken : public TracewellHost
+{
+protected:
+    LookalikeSendToken() : TracewellHost("Lexaro\xAD") {}
+};
+
+TEST_F(LookalikeSendToken, OpensOnTheApplicationThatAskedNotOnOneThatLooksAlike)
+{
+    RecordApplication("Lexaro");
+    HWND dialog = OpenSendToken();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(ComboSelection(GetDlgItem(dialog, IDC_APPLICATION)), "Lexaro\xAD");
+    EXPECT_TRUE(ComboItems(GetDlgItem(dialog, IDC_TOKENTEXT)).empty());
+}
+
 class VizmoraSendToken : public TracewellHost
 {
 protected:
