@@ -10,6 +10,8 @@
 #include "extensions/tagsmith/tagsmith_ids.h"
 #include "extensions/tagsmith/tpc_dialogs.h"
 
+#include <cstring>
+
 namespace {
 HINSTANCE g_module = nullptr;
 WORD g_popupId = KD_NO_TEMPID;
@@ -20,8 +22,8 @@ const char kOwnAtomName[] = "LXXTAPI";
 const char kWordProcessor[] = "Lexaro";
 // The menu item the popup goes under.
 const WORD kPopupParentId = 0xA612;
-// Atom names are read up to this many bytes.
-const int kAtomNameBytes = 128;
+// Atom names are read with this limit: at most 126 characters.
+const int kAtomNameBytes = 127;
 
 WORD CreateCommand(LPCSTR name, LPCSTR menuText, LPCSTR buttonText, LPCSTR hint)
 {
@@ -45,7 +47,9 @@ DWORD WINAPI TPHCompatibility(WORD appAtom, DWORD)
     aAppAtom = appAtom;
     char name[kAtomNameBytes] = "";
     GlobalGetAtomNameA(appAtom, name, sizeof name);
-    if (lstrcmpiA(name, kWordProcessor) != 0)
+    // In any letter case, but otherwise exactly: lstrcmpiA follows the
+    // locale's sort and takes "Lexaro" followed by a soft hyphen for "Lexaro".
+    if (_stricmp(name, kWordProcessor) != 0)
         return 0;
     g_popupId = CreateCommand("3rd Party Code", "3rd Party Code...", "3rd Party Code",
                               "Create or find a third party code in a document");

@@ -6,10 +6,19 @@
 #include "suite/include/kdcore70.h"
 #include "suite/include/rtlib70.h"
 
+#include <cstring>
+
 APPENTRY g_apps[kMostApplications] = {};
 int g_appCount = 0;
 
 namespace {
+// Names are compared byte for byte: lstrcmpA follows the locale's sort and
+// takes "Lexaro" followed by a soft hyphen for "Lexaro".
+bool SameName(LPCSTR first, LPCSTR second)
+{
+    return std::strcmp(first, second) == 0;
+}
+
 // The atom's name is read with this limit: at most 38 characters.
 const int kAtomNameLimit = 39;
 
@@ -36,7 +45,7 @@ int FindAppByAtom(WORD atom)
 int FindAppByName(LPCSTR name)
 {
     for (int i = 0; i < g_appCount; ++i)
-        if (lstrcmpA(g_apps[i].szName, name) == 0)
+        if (SameName(g_apps[i].szName, name))
             return i;
     return -1;
 }
@@ -54,7 +63,7 @@ void RecordApplication(WORD atom)
     if (g_sendTokenDialog)
         SendDlgItemMessageA(g_sendTokenDialog, IDC_APPLICATION, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name));
     for (const PidKey& pid : kPidKeys)
-        if (lstrcmpA(name, pid.application) == 0)
+        if (SameName(name, pid.application))
             entry.hPidLibrary = LoadPidLibrary(pid.key, KD_LANG_US);
     ++g_appCount;
 }

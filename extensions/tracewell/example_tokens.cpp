@@ -1,5 +1,7 @@
 #include "extensions/tracewell/example_tokens.h"
 
+#include <cstring>
+
 namespace {
 struct Examples
 {
@@ -22,7 +24,7 @@ void FillExampleTokens(HWND dialog, int controlId, LPCSTR application)
     HWND combo = GetDlgItem(dialog, controlId);
     SendMessageA(combo, CB_RESETCONTENT, 0, 0);
     for (const Examples& examples : kExamples)
-        if (lstrcmpA(examples.application, application) == 0)
+        if (std::strcmp(examples.application, application) == 0)
             for (const char* token : examples.tokens)
                 SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(token));
     SendMessageA(combo, CB_SETCURSEL, 0, 0);

@@ -8,10 +8,27 @@
 #include "extensions/tracewell/send_token.h"
 #include "extensions/tracewell/shared_procs.h"
 
+#include <cstring>
+
 namespace {
 // Bottom left of the focus window.
 const UINT kBottomLeft = 1 | 8;
 const int kApplicationNameMax = 51;
+
+// The item that holds exactly name; CB_FINDSTRINGEXACT follows the locale's
+// comparison and can stop at a name that only looks the same.
+LRESULT ItemNamed(HWND combo, LPCSTR name)
+{
+    LRESULT count = SendMessageA(combo, CB_GETCOUNT, 0, 0);
+    for (LRESULT item = 0; item < count; ++item) {
+        char text[kApplicationNameMax + 1] = "";
+        if (SendMessageA(combo, CB_GETLBTEXTLEN, item, 0) <= kApplicationNameMax &&
+            SendMessageA(combo, CB_GETLBTEXT, item, reinterpret_cast<LPARAM>(text)) != CB_ERR &&
+            std::strcmp(text, name) == 0)
+            return item;
+    }
+    return CB_ERR;
+}
 
 void InitSendDialog(HWND dialog, WORD appAtom)
 {
@@ -21,9 +38,7 @@ void InitSendDialog(HWND dialog, WORD appAtom)
         SendMessageA(applications, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(g_apps[i].szName));
     int index = FindAppByAtom(appAtom);
     LPCSTR name = index >= 0 ? g_apps[index].szName : "";
-    LRESULT item = SendMessageA(applications, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                                reinterpret_cast<LPARAM>(name));
-    SendMessageA(applications, CB_SETCURSEL, item, 0);
+    SendMessageA(applications, CB_SETCURSEL, ItemNamed(applications, name), 0);
     FillExampleTokens(dialog, IDC_TOKENTEXT, name);
 }
 

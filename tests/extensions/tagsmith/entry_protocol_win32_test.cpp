@@ -29,7 +29,7 @@ TEST(TagsmithEntry, ServesTheWordProcessorInAnyLetterCaseAndNoOtherApplication)
     const Case cases[] = {
         {"Lexaro", LoadStatus::Loaded},     {"LEXARO", LoadStatus::Loaded},    {"lexaro", LoadStatus::Loaded},
         {"Vizmora", LoadStatus::Declined},  {"Tabulon", LoadStatus::Declined}, {"Lexaro7", LoadStatus::Declined},
-        {"Lexar", LoadStatus::Declined},
+        {"Lexar", LoadStatus::Declined},    {"Lexaro\xAD", LoadStatus::Declined}, {"Lex-aro", LoadStatus::Declined},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.application);

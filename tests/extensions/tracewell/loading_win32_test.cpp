@@ -65,8 +65,13 @@ TEST_F(LoadingTracewell, EachApplicationIsAcceptedAndOnlyTheTwoKnownNamesGetACom
     EXPECT_TRUE(IsLoadedBesideProgram(kLexaroCommands));
     EXPECT_FALSE(IsLoadedBesideProgram(kVizmoraCommands));
 
-    EXPECT_EQ(RecordApplication("Tabulon"), 1u);
-    EXPECT_FALSE(IsLoadedBesideProgram(kVizmoraCommands));
+    // Compared exactly: a soft hyphen after the name, which the locale's
+    // comparison ignores, makes another application. (Atoms keep the letter
+    // case of their first name, so case is checked in the Send tests.)
+    for (const char* name : {"Tabulon", "Vizmora\xAD"}) {
+        EXPECT_EQ(RecordApplication(name), 1u) << name;
+        EXPECT_FALSE(IsLoadedBesideProgram(kVizmoraCommands)) << name;
+    }
     EXPECT_EQ(RecordApplication("Vizmora"), 1u);
     EXPECT_TRUE(IsLoadedBesideProgram(kVizmoraCommands));
 

@@ -164,9 +164,12 @@ TEST_F(SendToken, AHostThatStoresNoValueGetsNoneBack)
 TEST_F(SendToken, AnUnknownOrLibrarylessApplicationSendsNothing)
 {
     SetDlgItemTextA(m_dialog, IDC_STATUS, "before");
-    SetDlgItemTextA(m_dialog, IDC_APPLICATION, "Nowhere");
-    Send(m_dialog, "TableCreate(3,3)");
-    EXPECT_EQ(Status(), "before") << "an application not in the table does nothing";
+    // The name must be the recorded one exactly.
+    for (const char* typed : {"Nowhere", "lexaro", "Lexaro\xAD"}) {
+        SetDlgItemTextA(m_dialog, IDC_APPLICATION, typed);
+        Send(m_dialog, "TableCreate(3,3)");
+        EXPECT_EQ(Status(), "before") << "an application not in the table does nothing: " << typed;
+    }
 
     RecordApplication("Tabulon");
     SetDlgItemTextA(m_dialog, IDC_APPLICATION, "Tabulon");
@@ -226,6 +229,23 @@ TEST_F(SendToken, OpensWithTheApplicationsExamplesAndFollowsTheChosenApplication
     SendMessageA(m_dialog, WM_COMMAND, MAKEWPARAM(IDC_APPLICATION, CBN_SELCHANGE),
                  reinterpret_cast<LPARAM>(applications));
     EXPECT_TRUE(ComboItems(tokens).empty());
+}
+
+// An application whose name the locale's comparison takes for another's:
+// "Lexaro" followed by a soft hyphen.
+class LookalikeSendToken : public TracewellHost
+{
+protected:
+    LookalikeSendToken() : TracewellHost("Lexaro\xAD") {}
+};
+
+TEST_F(LookalikeSendToken, OpensOnTheApplicationThatAskedNotOnOneThatLooksAlike)
+{
+    RecordApplication("Lexaro");
+    HWND dialog = OpenSendToken();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(ComboSelection(GetDlgItem(dialog, IDC_APPLICATION)), "Lexaro\xAD");
+    EXPECT_TRUE(ComboItems(GetDlgItem(dialog, IDC_TOKENTEXT)).empty());
 }
 
 class VizmoraSendToken : public TracewellHost
