@@ -21,6 +21,8 @@ LinkWindow CreateLinkWindow(const LinkWindowRequest& request)
     record.hInstance = request.instance;
     lstrcpyA(record.szLang, KD_LANG_US);
     link.atom = GlobalAddAtomA(request.atomName);
+    if (link.atom == 0 && request.atomMissing != nullptr)
+        request.atomMissing(GetLastError());
     record.wAtom = link.atom;
     link.window = CreateWindowExA(0, KD_LINKWND_CLASS, KD_LINKWND_TITLE, WS_POPUP, -10, -10, 1, 1, nullptr, nullptr,
                                   request.instance, &record);

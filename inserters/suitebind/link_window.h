@@ -17,6 +17,9 @@ struct LinkWindowRequest
     PFN_KutlFindParams findParams = nullptr;
     LPSTR commandLine = nullptr;
     LPSTR findParamsExtra = nullptr;
+    // Told the system's error code when the atom could not be added, before
+    // the window is made.
+    void (*atomMissing)(DWORD error) = nullptr;
 };
 
 struct LinkWindow

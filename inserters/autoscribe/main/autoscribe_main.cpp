@@ -10,6 +10,14 @@
 
 #include <inserters/suitebind/link_window.h>
 
+namespace {
+void ReportMissingAtom(DWORD error)
+{
+    if (IsDebugMode())
+        ShowDebugErrorValue(static_cast<long>(error));
+}
+}
+
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 {
     g_hInstance = instance;
@@ -26,10 +34,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
     request.atomName = LoadTitleText();
     request.forwarder = GenericLinkWndProc;
     request.savedCell = &lpfnSavedLinkProc;
-    SetLastError(0);
+    request.atomMissing = ReportMissingAtom;
     LinkWindow link = CreateLinkWindow(request);
-    if (link.atom == 0 && IsDebugMode())
-        ShowDebugErrorValue(static_cast<long>(GetLastError()));
     if (link.window == nullptr) {
         ShowInserterMessage(IDS_NO_SHARED_CODE);
         return 0;

@@ -196,6 +196,48 @@ TEST_F(LinkWindowTest, AForwarderReceivesTheLinkWindowsMessagesAndPassesThemOn)
     DestroyLinkWindow(link);
 }
 
+struct AtomMissingCall
+{
+    DWORD error;
+    bool windowMade;
+};
+std::vector<AtomMissingCall> g_atomMissingCalls;
+
+void RecordAtomMissing(DWORD error)
+{
+    g_atomMissingCalls.push_back({error, FindWindowA(KD_LINKWND_CLASS, KD_LINKWND_TITLE) != nullptr});
+}
+
+TEST_F(LinkWindowTest, AnAtomThatCannotBeAddedIsReportedBeforeTheWindowIsMade)
+{
+    struct Case
+    {
+        std::string atomName;
+        bool reported;
+    };
+    const Case cases[] = {
+        {kAtom, false},
+        {std::string(300, 'a'), true},  // longer than any atom name may be
+    };
+    for (const Case& c : cases) {
+        g_atomMissingCalls.clear();
+        LinkWindowRequest request;
+        request.instance = GetModuleHandleA(nullptr);
+        request.atomName = c.atomName.c_str();
+        request.atomMissing = RecordAtomMissing;
+
+        LinkWindow link = CreateLinkWindow(request);
+        EXPECT_NE(link.window, nullptr) << c.atomName.size();
+        EXPECT_EQ(link.atom == 0, c.reported) << c.atomName.size();
+        ASSERT_EQ(g_atomMissingCalls.size(), c.reported ? 1u : 0u) << c.atomName.size();
+        if (c.reported) {
+            EXPECT_NE(g_atomMissingCalls[0].error, 0u) << "the error of the failed add";
+            EXPECT_FALSE(g_atomMissingCalls[0].windowMade) << "told before the window is made";
+        }
+        DestroyLinkWindow(link);
+    }
+}
+
 TEST_F(LinkWindowTest, WithoutTheSharedCodesClassNoWindowAndNoAtomRemain)
 {
     FreeLibrary(m_kdcore);
