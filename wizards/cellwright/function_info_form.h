@@ -22,21 +22,21 @@ public:
     explicit TfrmFunctionInfo(TfrmWizard& wizard);
 
     forms::TGroupBox grpFunctionType{"grpFunctionType", "Function Type "};
-    forms::TRadioButton rPure{"rPure", "&Pure"};
-    forms::TRadioButton rImpure{"rImpure", "&Impure"};
-    forms::TLabel lblModifier{"lblModifier", "&Modifier:"};
+    forms::TRadioButton rPure{"rPure", "Pure"};
+    forms::TRadioButton rImpure{"rImpure", "Impure"};
+    forms::TLabel lblModifier{"lblModifier", "Modifier:"};
     forms::TComboBox cbModifier{"cbModifier"};
-    forms::TLabel lblRetVal{"lblRetVal", "&Return Value:"};
+    forms::TLabel lblRetVal{"lblRetVal", "Return Value:"};
     forms::TComboBox cbRetVal;
-    forms::TLabel lblFunctionName{"lblFunctionName", "Function &Name:"};
+    forms::TLabel lblFunctionName{"lblFunctionName", "Function Name:"};
     forms::TEdit eFunctionName{"eFunctionName"};
     forms::TGroupBox grpParameter{"grpParameter", "Parameter"};
     forms::TLabel lblParamNum{"lblParamNum", "Number:"};
     forms::TEdit ParamNum{"ParamNum", "1"};
     forms::TUpDown UpDown1{"UpDown1", ParamNum};
-    forms::TLabel lblParamType{"lblParamType", "&Type:"};
+    forms::TLabel lblParamType{"lblParamType", "Type:"};
     forms::TComboBox cbParamType;
-    forms::TLabel lblParamName{"lblParamName", "N&ame:"};
+    forms::TLabel lblParamName{"lblParamName", "Name:"};
     forms::TEdit eParamName{"eParamName"};
     forms::TSpeedButton spdbtnAdd{"spdbtnAdd", "+"};
     forms::TSpeedButton spdbtnDel{"spdbtnDel", "-"};

@@ -28,12 +28,12 @@ public:
     forms::TLabel lblIntro{"lblIntro", ""};
     forms::TRadioGroup rCompilerTypes{"rCompilerTypes", " &Development Platform ",
                                       {"Borland C++", "Microsoft Visual C++"}};
-    forms::TLabel lblProjectName{"lblProjectName", "Project &Name:"};
+    forms::TLabel lblProjectName{"lblProjectName", "Project Name:"};
     forms::TEdit eProjectName{"eProjectName"};
-    forms::TLabel lblProjectPath{"lblProjectPath", "Project &Path:"};
+    forms::TLabel lblProjectPath{"lblProjectPath", "Project Path:"};
     forms::TEdit eProjectPath{"eProjectPath"};
     forms::TSpeedButton btnOpenDialog;
-    forms::TLabel lblFunctions{"lblFunctions", "Custom &Functions:"};
+    forms::TLabel lblFunctions{"lblFunctions", "Custom Functions:"};
     forms::TListBox lbFunctionList{"lbFunctionList"};
     forms::TButton btnEditFunction{"btnEditFunction", "Edit"};
     forms::TButton btnDeleteFunction{"btnDeleteFunction", "Delete"};

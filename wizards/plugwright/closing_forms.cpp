@@ -26,9 +26,9 @@ const std::vector<std::string> kNotes = {
 }
 
 TFrmCode::TFrmCode()
-    : TForm("FrmCode", "Source Code Files Created:", 183, 74, forms::TBorderIcons::SystemMenuAndHelp)
+    : TForm("FrmCode", "Source Code Files Created:", 157, 68, forms::TBorderIcons::SystemMenuAndHelp)
 {
-    Add(memoSourceFiles, {3, 3, 177, 68});
+    Add(memoSourceFiles, {3, 3, 151, 62});
     OnShow = [this] { FormShow(); };
 }
 

@@ -47,6 +47,25 @@ protected:
     }
 };
 
+TEST_F(FunctionDialogTest, ControlsCarryTheirTextsWithoutStrayMnemonics)
+{
+    const std::pair<const forms::TControl*, const char*> texts[] = {
+        {&dialog.grpFunctionType, "Function Type "},
+        {&dialog.rPure, "Pure"},
+        {&dialog.rImpure, "Impure"},
+        {&dialog.lblModifier, "Modifier:"},
+        {&dialog.lblRetVal, "Return Value:"},
+        {&dialog.lblFunctionName, "Function Name:"},
+        {&dialog.grpParameter, "Parameter"},
+        {&dialog.lblParamNum, "Number:"},
+        {&dialog.lblParamType, "Type:"},
+        {&dialog.lblParamName, "Name:"},
+        {&dialog.btnOK, "Close"},
+    };
+    for (const auto& [control, text] : texts)
+        EXPECT_EQ(control->Text(), text);
+}
+
 TEST_F(FunctionDialogTest, AddStartsWithVoidNoModifierAndTheEmptySlot)
 {
     OpenAdd();

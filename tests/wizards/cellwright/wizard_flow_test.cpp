@@ -21,6 +21,24 @@ TEST_F(WizardTest, StartsOnTheFirstPageWithBackDisabledAndThePathInTheProgramFol
     EXPECT_EQ(wizard.Caption(), "Tabulon Custom DLL Wizard");
 }
 
+TEST_F(WizardTest, ControlsCarryTheirTextsWithoutStrayMnemonics)
+{
+    const std::pair<const forms::TControl*, const char*> texts[] = {
+        {&wizard.rCompilerTypes, " &Development Platform "},
+        {&wizard.lblProjectName, "Project Name:"},
+        {&wizard.lblProjectPath, "Project Path:"},
+        {&wizard.lblFunctions, "Custom Functions:"},
+        {&wizard.lblProjDirName, "Creating Project Files in:"},
+        {&wizard.btnEditFunction, "Edit"},
+        {&wizard.btnDeleteFunction, "Delete"},
+        {&wizard.btnAddFunction, "Add"},
+        {&wizard.btnBack, "< &Back"},
+        {&wizard.btnCancel, "Cancel"},
+    };
+    for (const auto& [control, text] : texts)
+        EXPECT_EQ(control->Text(), text);
+}
+
 struct PathCase
 {
     const char* path;
