@@ -1,7 +1,11 @@
-// lexaro_standin [--v6] [--no-v7] [--fail-save] [--silent-save] [--log <file>] <document>
+// lexaro_standin [--v6] [--no-v7] [--fail-save] [--silent-save] [--log <file>] [--extension <library>] <document>
 // Serves the word processor's macro service until its window "Lexaro stand-in"
-// is closed; FileSave copies <document> to the path the command names.
+// is closed; FileSave copies <document> to the path the command names. With
+// --extension the window hosts that extension library: its menu items are on
+// the window's menu bar.
 #include "macro_server.h"
+#include "suite/exthost/application_frame.h"
+#include "suite/wordprocessor/extension_replies.h"
 
 #include <windows.h>
 #include <shellapi.h>
@@ -16,7 +20,17 @@ std::string Narrow(const wchar_t* text)
     return buffer;
 }
 
-bool ParseOptions(MacroServerOptions& options)
+const char kTitle[] = "Lexaro stand-in";
+const char kUsage[] =
+    "Usage: lexaro_standin [--v6] [--no-v7] [--fail-save] [--silent-save] [--log <file>] [--extension <library>] "
+    "<document>";
+
+bool ServesMacros(const MacroServerOptions& options)
+{
+    return !options.savedDocument.empty() || options.failSaves || options.silentSaves;
+}
+
+bool ParseOptions(MacroServerOptions& options, std::string& extension)
 {
     int count = 0;
     LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &count);
@@ -32,11 +46,13 @@ bool ParseOptions(MacroServerOptions& options)
             options.silentSaves = true;
         else if (argument == "--log" && i + 1 < count)
             options.logFile = Narrow(arguments[++i]);
+        else if (argument == "--extension" && i + 1 < count)
+            extension = Narrow(arguments[++i]);
         else
             options.savedDocument = argument;
     }
     LocalFree(arguments);
-    return !options.savedDocument.empty() || options.failSaves || options.silentSaves;
+    return ServesMacros(options) || !extension.empty();
 }
 
 LRESULT CALLBACK StandInWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -47,22 +63,38 @@ LRESULT CALLBACK StandInWndProc(HWND window, UINT message, WPARAM wParam, LPARAM
     }
     return DefWindowProcA(window, message, wParam, lParam);
 }
+
+int RunWithExtension(const MacroServerOptions& options, const std::string& extension)
+{
+    ExtensionHost host("Lexaro");
+    ScriptWordProcessorReplies(host, options.savedDocument);
+    ApplicationFrame frame{host};
+    if (!OpenApplicationFrame(frame, kTitle, extension))
+        return 1;
+    if (ServesMacros(options) && !StartMacroServer(options))
+        return 1;
+    int result = RunApplicationFrame(frame);
+    StopMacroServer();
+    return result;
+}
 }
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 {
     MacroServerOptions options;
-    if (!ParseOptions(options)) {
-        MessageBoxA(nullptr, "Usage: lexaro_standin [--v6] [--no-v7] [--fail-save] [--silent-save] [--log <file>] <document>",
-                    "Lexaro stand-in", MB_OK);
+    std::string extension;
+    if (!ParseOptions(options, extension)) {
+        MessageBoxA(nullptr, kUsage, kTitle, MB_OK);
         return 2;
     }
+    if (!extension.empty())
+        return RunWithExtension(options, extension);
     WNDCLASSA windowClass = {};
     windowClass.lpfnWndProc = StandInWndProc;
     windowClass.hInstance = instance;
     windowClass.lpszClassName = "LexaroStandIn";
     RegisterClassA(&windowClass);
-    CreateWindowA("LexaroStandIn", "Lexaro stand-in", WS_OVERLAPPED, 0, 0, 200, 80, nullptr, nullptr, instance,
+    CreateWindowA("LexaroStandIn", kTitle, WS_OVERLAPPED, 0, 0, 200, 80, nullptr, nullptr, instance,
                   nullptr);
     if (!StartMacroServer(options))
         return 1;

@@ -1,0 +1,38 @@
+#include "extensions/protocol/token_memory.h"
+
+namespace {
+int g_livePtrs = 0;
+}
+
+void* AllocPtr(DWORD size, UINT flags)
+{
+    HGLOBAL block = GlobalAlloc(flags & 0xFFFF, size);
+    if (!block)
+        return nullptr;
+    void* pointer = GlobalLock(block);
+    if (!pointer) {
+        GlobalFree(block);
+        return nullptr;
+    }
+    ++g_livePtrs;
+    return pointer;
+}
+
+void FreePtr(void* pointer)
+{
+    if (!pointer)
+        return;
+    HGLOBAL block = GlobalHandle(pointer);
+    if (!block)
+        return;
+    GlobalUnlock(block);
+    if ((GlobalFlags(block) & GMEM_LOCKCOUNT) == 0) {
+        GlobalFree(block);
+        --g_livePtrs;
+    }
+}
+
+int LivePtrCount()
+{
+    return g_livePtrs;
+}

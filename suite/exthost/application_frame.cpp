@@ -1,0 +1,59 @@
+#include "suite/exthost/application_frame.h"
+
+#include "suite/exthost/menu_bar.h"
+#include "suite/exthost/proc_cast.h"
+
+namespace {
+// The menu text the extension gave the dynamic command of this id, as the
+// shared code recorded it; the id itself when the shared code cannot say.
+std::string CommandText(const ExtensionHost& host, WORD id)
+{
+    HMODULE sharedCode = GetModuleHandleA(KDCORE70_DLL);
+    auto dynaTheta = sharedCode ? ProcAs<PFN_KdTestGetDynaTheta>(GetProcAddress(sharedCode, "KdTestGetDynaTheta"))
+                                : nullptr;
+    KTHETAINFO info = {};
+    for (int index = 0; dynaTheta && dynaTheta(host.applicationAtom(), index, &info); ++index)
+        if (info.wTempId == id && info.wzMenuText[0]) {
+            char text[KTHETA_TEXT_MAX] = "";
+            WideCharToMultiByte(CP_ACP, 0, info.wzMenuText, -1, text, sizeof text, nullptr, nullptr);
+            return text;
+        }
+    char text[16];
+    wsprintfA(text, "0x%04X", id);
+    return text;
+}
+}
+
+bool OpenApplicationFrame(ApplicationFrame& frame, const std::string& title, const std::string& library)
+{
+    ExtensionHost& host = frame.host;
+    LoadStatus status = host.Load(library);
+    if (status != LoadStatus::Loaded) {
+        std::string text = library + ": " + LoadStatusText(status);
+        MessageBoxA(nullptr, text.c_str(), title.c_str(), MB_OK | MB_ICONSTOP);
+        return false;
+    }
+    SetWindowTextA(host.window(), title.c_str());
+    host.DeliverMenuLoad(&frame.menu);
+    SetMenu(host.window(), BuildMenuBar(frame.menu, [&host](WORD id) { return CommandText(host, id); }));
+    host.SetMessageHandler([&host](HWND, UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
+        if (message == WM_COMMAND && HIWORD(wParam) == 0) {
+            host.DeliverToken(LOWORD(wParam));
+            result = 0;
+            return true;
+        }
+        if (message == WM_DESTROY)
+            PostQuitMessage(0);
+        return false;
+    });
+    ShowWindow(host.window(), SW_SHOW);
+    return true;
+}
+
+int RunApplicationFrame(ApplicationFrame& frame)
+{
+    frame.host.RunMessageLoop();
+    frame.host.SetMessageHandler(nullptr);
+    frame.host.Unload();
+    return 0;
+}
