@@ -1,11 +1,14 @@
 // Speed of the document-area walks over a large synthetic document: the
 // Codes list (every line into a recorded list) and the corruption recount (no
-// list, a tally). Prints MB/s of document area and the bytes each walk read
-// from the file (Linux's rchar), which should be the file once.
+// list, a tally). Prints MB/s of document area, the bytes each walk read from
+// the file (Linux's rchar), which should be the file once, and each walk's
+// time as a ratio to a baseline measured in the same run: reading the file
+// once, and for the list the bare sink calls of its lines.
 //   document_walk_bench [megabytes of document area, default 24]
 #include "inspector/docformat/decoder_state.h"
 #include "inspector/docformat/doc_file.h"
 #include "inspector/docformat/document_walker.h"
+#include "inspector/docformat/dump_sinks.h"
 #include "inspector/seam/host_devices.h"
 
 #include "bench/synthetic_document.h"
@@ -33,8 +36,14 @@ unsigned long long BytesReadSoFar()
     return 0;
 }
 
+struct Timing
+{
+    double seconds;
+    size_t lines;
+};
+
 // The best of RUNS timings of the walk, and the bytes its last run read.
-void Time(const char* walk, double megabytes, const std::function<size_t()>& run)
+Timing Time(const char* walk, double megabytes, const std::function<size_t()>& run)
 {
     double best = 1e9;
     size_t lines = 0;
@@ -46,7 +55,25 @@ void Time(const char* walk, double megabytes, const std::function<size_t()>& run
         best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         read = BytesReadSoFar() - readBefore;
     }
-    std::printf("%-36s %7.3f s %8.1f MB/s %9zu lines %11llu bytes read\n", walk, best, megabytes / best, lines, read);
+    std::printf("%-38s %7.3f s %8.1f MB/s %9zu lines %11llu bytes read\n", walk, best, megabytes / best, lines, read);
+    return {best, lines};
+}
+
+void PrintRatio(const char* walk, const Timing& timing, const char* baseline, const Timing& base)
+{
+    std::printf("  %-36s %7.2f x %s\n", walk, timing.seconds / base.seconds, baseline);
+}
+
+// The baseline of every walk: the file read once, front to back, in blocks
+// of the walker's window.
+size_t ReadOnce(const char* path)
+{
+    static char block[64 * 1024];
+    DocFile* doc = OpenDocFile(path, DOC_READ);
+    while (DocRead(doc, block, sizeof block) > 0) {
+    }
+    CloseDocFile(doc);
+    return 0;
 }
 }
 
@@ -68,15 +95,24 @@ int main(int argc, char** argv)
     double areaMegabytes = static_cast<double>(builder.documentArea.size()) / (1024.0 * 1024.0);
     std::printf("document area %.1f MB, file %zu bytes\n", areaMegabytes, file.size());
 
-    Time("Codes list (ListCodes, every line)", areaMegabytes, [&] {
-        HostList list;
-        ListCodes(doc, AsListHandle(list), DUMP_HEX, FILTER_ALL.mask1, FILTER_ALL.mask2);
-        return list.lines.size();
+    Timing read = Time("baseline: read the file once", areaMegabytes, [&] { return ReadOnce(temp.path().c_str()); });
+
+    HostList codes;
+    Timing list = Time("Codes list (ListCodes, every line)", areaMegabytes, [&] {
+        codes = HostList();
+        ListCodes(doc, AsListHandle(codes), DUMP_HEX, FILTER_ALL.mask1, FILTER_ALL.mask2);
+        return codes.lines.size();
+    });
+    Timing sinks = Time("baseline: the list's bare sink calls", areaMegabytes, [&] {
+        HostList copy;
+        for (size_t i = 0; i < codes.lines.size(); ++i)
+            AddLineData(AsListHandle(copy), codes.lines[i].c_str(), codes.itemData[i]);
+        return copy.lines.size();
     });
 
     ReadIndex(doc, nullptr);
     std::vector<PacketCount> tally(IndexCount(), PacketCount{0, 0});
-    Time("recount walk (no list, a tally)", areaMegabytes, [&] {
+    Timing recount = Time("recount walk (no list, a tally)", areaMegabytes, [&] {
         HostList corruption;
         PacketCounts counts = {tally.data(), static_cast<WORD>(tally.size())};
         g_hCorruptionList = AsListHandle(corruption);
@@ -84,6 +120,11 @@ int main(int argc, char** argv)
         g_hCorruptionList = nullptr;
         return corruption.lines.size();
     });
+
+    std::printf("ratios:\n");
+    PrintRatio("Codes list", list, "its bare sink calls", sinks);
+    PrintRatio("Codes list", list, "reading the file once", read);
+    PrintRatio("recount walk", recount, "reading the file once", read);
 
     CloseDocFile(doc);
     FreeIndex();

@@ -1,9 +1,13 @@
 // Speed of the graphics decoder's walks over a large file of mixed records,
-// and how fast damaged files end. Prints records per second and the bytes
-// each walk read from the file (Linux's rchar), which should be one file.
+// and how fast damaged files end. Prints records per second, the bytes each
+// walk read from the file (Linux's rchar), which should be one file, and each
+// walk's time as a ratio to baselines measured in the same run: reading the
+// file once, the bare sink calls of the list's lines, and for the silent
+// walks the list walk.
 #include "inspector/docformat/doc_file.h"
 #include "inspector/docformat/dump_sinks.h"
 #include "inspector/graphics/graphics_decoder.h"
+#include "inspector/graphics/read_ahead.h"
 #include "inspector/graphics/number_printers.h"
 #include "inspector/graphics/record_codes.h"
 #include "inspector/graphics/record_framing.h"
@@ -12,9 +16,11 @@
 #include "inspector/graphics/record_types.h"
 #include "inspector/seam/host_devices.h"
 
+#include "bench/synthetic_graphics.h"
 #include "tests/support/graphics_builder.h"
 #include "tests/support/temp_file.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -42,128 +48,18 @@ struct Timing
     unsigned long long bytesRead;
 };
 
+// The best of three runs, and the bytes the last one read.
 Timing Measure(const std::function<void()>& run)
 {
-    unsigned long long before = BytesReadSoFar();
-    auto start = std::chrono::steady_clock::now();
-    run();
-    std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-    return {elapsed.count(), BytesReadSoFar() - before};
-}
-
-Bytes Concat(std::initializer_list<Bytes> parts)
-{
-    Bytes out;
-    for (const Bytes& part : parts)
-        out.insert(out.end(), part.begin(), part.end());
-    return out;
-}
-
-Bytes Words(std::initializer_list<uint16_t> words)
-{
-    ByteWriter w;
-    for (uint16_t word : words)
-        w.u16(word);
-    return w.bytes;
-}
-
-// A variable-length text function: group, subfunction, size, the rest, then
-// size and group again.
-Bytes TextFunction(BYTE group, BYTE subfunction, const Bytes& rest)
-{
-    unsigned size = static_cast<unsigned>(rest.size()) + 7;
-    return ByteWriter().u8(group).u8(subfunction).u16(size).raw(rest).u16(size).u8(group).bytes;
-}
-
-// A body that its type's decoder reads exactly to its end with no error line,
-// inside the extents of the file's Start record; i varies the text and the
-// skipped bytes.
-Bytes ExactBody(BYTE type, unsigned i)
-{
-    const Bytes plain = Words({0x2000});
-    const Bytes moved = ByteWriter().u16(0x0002).u16(0x8000).u32(3).u16(0).u32(4).bytes;
-    const Bytes filler(4 + i % 29, static_cast<unsigned char>(i));
-    switch (type) {
-    case 0x03: return ByteWriter().fill(14, 1).u16(2).u16('A').u16('B').u8(1).bytes;
-    case 0x04: return ByteWriter().fill(6, 1).u16(2).u16(5).u16(6).fill(6).u16(1).u16(9).bytes;
-    case 0x05: return Bytes(14, 3);
-    case 0x06: return ByteWriter().u8(1).u8(2).u16(5).u16(1).u16('L').bytes;
-    case 0x07: return {1, 0};
-    case 0x08: return Words({1, 2, 10, 5, 20, 6});
-    case 0x09: return Words({1, 2, 300, 600});
-    case 0x0A: return Concat({ByteWriter().u32(2).text("tg").bytes, filler});
-    case 0x0B: return ByteWriter().u16(3).u8(1).u8(4).u32(5).u8(9).u8(2).u16(0).u8(3).u8(4).u32(1).bytes;
-    case 0x0C: return ByteWriter().u16(4).u16(2).fill(8, 7).bytes;
-    case 0x0D: return ByteWriter().u16(4).u16(2).fill(16, 7).bytes;
-    case 0x0E: return Concat({Words({16, 2}), {3, 1}, Bytes(40, 0xAB)});
-    case 0x0F:
-        return ByteWriter().text("Text ").raw(TextFunction(0xD4, 0x29, {1, 2})).text(i % 2 ? "line" : "block").bytes;
-    case 0x10: return Concat({plain, Words({10, 20, 110, 70}), {1, 0, 1, 0, 2, 48}, Bytes(48, 0), {14, 40}, Bytes(40, 1)});
-    case 0x11: return {2, 1, 2, 3};
-    case 0x12: return Concat({Words({16}), Bytes(16, 1), Bytes(30, 2)});
-    case 0x13: return Concat({plain, Words({1, 2, 30, 40})});
-    case 0x14: return moved;
-    case 0x15: return Concat({moved, Words({3, 1, 2, 3, 4, 5, 6})});
-    case 0x16: return Concat({plain, Words({2, 1, 2, 3, 4})});
-    case 0x17: return Concat({moved, Words({1, 1, 2, 3, 4, 5, 6})});
-    case 0x18: return Concat({moved, Words({10, 20, 110, 70, 4, 3})});
-    case 0x19: return Concat({plain, Words({50, 60, 7, 8, 1, 2, 3, 4, 1})});
-    case 0x1A:
-        return ByteWriter().u16(0x00B3).u32(1).u16(5).fill(20, 1).u16(0).u32(3).u16(0).u32(4).u32(1).u32(2).bytes;
-    case 0x1B: return Concat({moved, Words({10, 20, 110, 70, 300, 600})});
-    case 0x1C: return ByteWriter().u16(0x0002).u16(0).u32(1).u16(0).u32(2).u16(0).u16(5).u16(6).u8(1).u8(2).u32(3).bytes;
-    case 0x1D: return ByteWriter().u16(0x0008).u32(0x10000).u32(0x20000).u16(1).u16(2).u16(3).u16(4).bytes;
-    case 0x1E: return ByteWriter().u16(0).u16(0x8018).u16(655).bytes;
-    case 0x1F: return Concat({plain, Words({10, 20, 110, 70}), {0, 0, 0}});
-    case 0x20: return Concat({moved, Words({10, 20, 110, 70})});
-    case 0x21: return Concat({plain, Words({1, 1, 9, 9, 2}), Bytes(16, 6)});
-    case 0x22: return ByteWriter().u16(1).u16(2).fill(22).u16(1).wide("T").wide("A").wide("E").wide("G").bytes;
-    case 0x25: case 0x27: case 0x33: return {1, 2, 3, static_cast<unsigned char>(i)};
-    case 0x26: case 0x28: case 0x34: return Words({1, 2, 3, static_cast<uint16_t>(i)});
-    case 0x29: case 0x2A: case 0x35: return Words({static_cast<uint16_t>(1 + i % 15)});
-    case 0x2B: return Words({1, 2});
-    case 0x2C: return ByteWriter().u32(0x10000).u32(0x20000).bytes;
-    case 0x2D: return Words({static_cast<uint16_t>(i % 3)});
-    case 0x2E: return {static_cast<unsigned char>(i % 4)};
-    case 0x2F: return ByteWriter().u32(1).u16(2).u16(3).u8(0xC0).u16(1).u16(2).u16(3).u16(4).bytes;
-    case 0x30: return ByteWriter().u32(1).u16(2).u16(3).u8(0x80).fill(16, 2).bytes;
-    case 0x31: return ByteWriter().u8(2).u16(2).fill(8, 5).u16(9).bytes;
-    case 0x32: return ByteWriter().u8(0).fill(8, 5).bytes;
-    case 0x36: case 0x37: return Words({5, 1, 9});
-    case 0x38: return ByteWriter().u8(1).fill(12, 1).u8(2).u8(3).bytes;
-    case 0x39: return {1, 3, 0, 0, 1};
-    case 0x3C: return {5, 0, 1, 2, 3, 1, 'a', 'b', 'c', 0};
-    case 0x3D: return {9, 0, 1, 2, 0, 3, 0};
-    case 0x3E: return {1, 2, 0, 3, 0, 4, 0, 5, 0};
-    case 0x3F: return {1, 0};
-    default:
-        // The no-op types pass over any length.
-        return i % 7 == 0 ? Bytes(300, static_cast<unsigned char>(i)) : filler;
+    Timing best = {1e9, 0};
+    for (int i = 0; i < 3; ++i) {
+        unsigned long long before = BytesReadSoFar();
+        auto start = std::chrono::steady_clock::now();
+        run();
+        std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+        best = {std::min(best.seconds, elapsed.count()), BytesReadSoFar() - before};
     }
-}
-
-// Every type but Start and End in turn, with mixed classes, body sizes,
-// associated counts and length forms: a file whose walk gives no error line.
-Bytes LargeFile(size_t* records)
-{
-    GfxFileBuilder file;
-    // 300 DPI, single precision, viewport and extents (0, 0)-(1000, 1000).
-    file.records.rec(2, 0x01, 0, Concat({Words({300, 300}), {0}, Words({0, 0, 1000, 1000, 0, 0, 1000, 1000, 1})}));
-    *records = 1;
-    for (unsigned i = 0; file.records.bytes().size() < LARGE_FILE_BYTES; ++i) {
-        BYTE type = static_cast<BYTE>(3 + i % 0x3D);
-        GfxRecordSpec record;
-        record.recordClass = static_cast<BYTE>(2 + i % 8);
-        record.type = type;
-        record.associated = i % 17 == 0 ? 2 : 0;
-        record.body = ExactBody(type, i);
-        record.lengthForm = i % 11 == 0 ? VarIntForm::Long : VarIntForm::Shortest;
-        file.records.add(record);
-        ++*records;
-    }
-    file.records.rec(2, 0x02, 0, {});
-    ++*records;
-    return file.build();
+    return best;
 }
 
 struct OpenFile
@@ -190,29 +86,64 @@ void HoldsNestedRecords()
     DumpNestedRecords();
 }
 
+// The baseline of every walk: the file read once, front to back, in blocks
+// of the read-ahead's size.
+void ReadOnce(const char* path)
+{
+    static char block[READ_AHEAD_SIZE];
+    DocFile* doc = OpenDocFile(path, DOC_READ);
+    while (DocRead(doc, block, sizeof block) > 0) {
+    }
+    CloseDocFile(doc);
+}
+
+void PrintRatio(const char* walk, const Timing& timing, const char* baseline, const Timing& base)
+{
+    std::printf("  %-16s %7.2f x %s\n", walk, timing.seconds / base.seconds, baseline);
+}
+
 void BenchLargeFile()
 {
     size_t records = 0;
-    Bytes bytes = LargeFile(&records);
+    Bytes bytes = SyntheticGraphics(LARGE_FILE_BYTES, &records);
     OpenFile open(bytes);
     std::printf("large file: %zu bytes, %zu records\n", bytes.size(), records);
 
     HostList list, corruption;
+    Timing read = Measure([&] { ReadOnce(open.file.path().c_str()); });
     Timing listing = Measure([&] {
+        list = HostList();
         ListRecords(open.doc, AsListHandle(list), DUMP_FORMATTED, 0xFFFFFFFF, 0xFFFFFFFF);
     });
-    Timing walking = Measure([&] { CheckGraphicsCorruption(open.doc, AsListHandle(corruption)); });
+    Timing sinks = Measure([&] {
+        HostList copy;
+        for (size_t i = 0; i < list.lines.size(); ++i)
+            AddLineData(AsListHandle(copy), list.lines[i].c_str(), list.itemData[i]);
+    });
+    Timing walking = Measure([&] {
+        corruption = HostList();
+        CheckGraphicsCorruption(open.doc, AsListHandle(corruption));
+    });
     Timing finding = Measure([&] { FindGraphicsRecordOffset(open.doc, static_cast<DWORD>(records - 1)); });
+    std::printf("  %-16s %8.3f s  read %.2f x the file\n", "baseline: read", read.seconds,
+                static_cast<double>(read.bytesRead) / static_cast<double>(bytes.size()));
+    std::printf("  %-16s %8.3f s  (%zu lines)\n", "baseline: sinks", sinks.seconds, list.lines.size());
     const struct
     {
         const char* name;
         Timing timing;
     } walks[] = {{"list walk", listing}, {"corruption walk", walking}, {"record search", finding}};
     for (const auto& walk : walks) {
-        std::printf("  %-16s %8.0f records/s  %6.3f s  read %.2f x the file\n", walk.name,
-                    static_cast<double>(records) / walk.timing.seconds, walk.timing.seconds,
+        std::printf("  %-16s %8.3f s  %8.0f records/s  read %.2f x the file\n", walk.name, walk.timing.seconds,
+                    static_cast<double>(records) / walk.timing.seconds,
                     static_cast<double>(walk.timing.bytesRead) / static_cast<double>(bytes.size()));
     }
+    std::printf("ratios:\n");
+    PrintRatio("list walk", listing, "its bare sink calls", sinks);
+    for (const auto& walk : walks)
+        PrintRatio(walk.name, walk.timing, "reading the file once", read);
+    PrintRatio("corruption walk", walking, "the list walk", listing);
+    PrintRatio("record search", finding, "the list walk", listing);
     unsigned long lastListed = list.itemData.empty() ? 0 : static_cast<unsigned long>(list.itemData.back());
     std::printf("  (%zu list lines, the last of the record at %lu of %zu bytes; %zu corruption lines)\n",
                 list.lines.size(), lastListed, bytes.size(), corruption.lines.size());
@@ -266,6 +197,8 @@ void BenchBadInput()
         OpenFile open(c.bytes);
         HostList list, corruption;
         Timing timing = Measure([&] {
+            list = HostList();
+            corruption = HostList();
             ListRecords(open.doc, AsListHandle(list), DUMP_FORMATTED, 0xFFFFFFFF, 0xFFFFFFFF);
             CheckGraphicsCorruption(open.doc, AsListHandle(corruption));
         });

@@ -3,7 +3,7 @@
 # Safe to run again: it only installs packages that are missing.
 set -euo pipefail
 
-packages=(cmake make g++ g++-mingw-w64-i686 wine wine32:i386 xvfb xauth googletest imagemagick x11-utils)
+packages=(cmake make g++ clang g++-mingw-w64-i686 wine wine32:i386 xvfb xauth googletest imagemagick x11-utils)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,14 +1,24 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: natively under the sanitizers, then
-# the Win32 build under Wine with Xvfb as display. Sets up a fresh machine first.
+# the Win32 build under Wine with Xvfb as display; then each decoder's fuzz
+# target for about a minute. Sets up a fresh machine first. Ends with the
+# tests' summaries.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup-machine.sh
 
 cmake --preset host >/dev/null
 cmake --build --preset host
-ctest --preset host
+ctest --preset host 2>&1 | tee build/host/ctest-summary.log
 
 cmake --preset win32 >/dev/null
 cmake --build --preset win32
-./scripts/with-wine.sh build/win32 ctest --preset win32
+./scripts/with-wine.sh build/win32 ctest --preset win32 2>&1 | tee build/win32/ctest-summary.log
+
+./fuzz/run-fuzzers.sh 60
+
+# The summaries again, below the fuzzers' output.
+for preset in host win32; do
+  echo "== ctest, $preset preset"
+  sed -n '/% tests passed/,$p' "build/$preset/ctest-summary.log"
+done

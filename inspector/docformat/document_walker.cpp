@@ -234,6 +234,19 @@ Step StrayZero(Walk& walk)
     return Step::next;
 }
 
+// With no list a list-mode walk (the recount) writes nothing for text, codes,
+// single-byte functions, stray zeros and 0xFF, and a text run's flush writes
+// nothing either: only the functions from 0xD0 to 0xFE count or report. The
+// bytes before the next of them are passed over inside what the window holds.
+void SkipUnlistedBytes(Window& window)
+{
+    DWORD pos = window.pos;
+    const DWORD count = window.count;
+    while (pos != count && (g_walkBuffer[pos] < 0xD0 || g_walkBuffer[pos] == 0xFF))
+        ++pos;
+    window.pos = pos;
+}
+
 Step HandleByte(Walk& walk)
 {
     BYTE b = g_walkBuffer[walk.window.pos];
@@ -294,8 +307,11 @@ WORD WalkDocumentArea(DocFile* doc, HWND list, DWORD offset, DumpMode mode, DWOR
         return 1;
     }
 
+    const bool unlisted = list == nullptr && !walk.detail;
     Step step = Step::next;
     while (step == Step::next) {
+        if (unlisted)
+            SkipUnlistedBytes(walk.window);
         if (Available(walk.window) == 0 && (!Ensure(walk.window, 1) || Available(walk.window) == 0))
             step = Step::end;
         else

@@ -63,6 +63,12 @@ WORD DumpFixedLengthCode(const BYTE* code, HWND list, DWORD offset, BOOL detail,
     // Before the line: the marker's own line lies inside the invalid text it
     // starts or ends.
     MoveInvalidTextState(kind, level);
+    // With no list (the recount) the marker's line only closes the invalid
+    // text it ends: there is no text to build.
+    if (list == nullptr && !detail) {
+        AddCodeLine(nullptr, "", offset, FALSE, mask1, mask2, INVALID_TEXT_MARKER);
+        return length;
+    }
 
     char line[64];
     std::snprintf(line, sizeof line, "FixedLen code: %02X %02X %04X %02X  Level: %u", code[0], kind, level, code[4],

@@ -88,6 +88,8 @@ void AppendGfxLine(const char* format, ...)
 
 void EmitGfxLine(const char* format, ...)
 {
+    if (!NormalLinesListed())
+        return;
     va_list args;
     va_start(args, format);
     FormatAt(0, format, args);
@@ -110,6 +112,9 @@ void Indent(BYTE op)
 
 void EmitTreeLine(HWND list, LPCSTR text)
 {
+    // The tree's levels shape list lines only.
+    if (list == nullptr)
+        return;
     if ((g_treeFlags & TREE_LINES) == 0) {
         EmitLine(list, text);
         return;

@@ -13,6 +13,16 @@ constexpr BYTE INDENT_POP = 0;
 constexpr BYTE INDENT_PUSH = 1;
 constexpr BYTE INDENT_RESET = 2;
 
+// Whether the run has a list for normal lines. A walk without one (the
+// corruption check, the record search, a detail's walk up to its record)
+// shows error lines only and builds no text for the others: every error line
+// is formatted afresh into g_gfxLine, so what a skipped line would have left
+// there is never read.
+inline bool NormalLinesListed()
+{
+    return g_hGfxList != nullptr;
+}
+
 // Formats into g_gfxLine from its start, or after what it holds; cut at capacity.
 void FormatGfxLine(const char* format, ...) GFX_PRINTF(1, 2);
 void AppendGfxLine(const char* format, ...) GFX_PRINTF(1, 2);

@@ -25,8 +25,17 @@ void StartLine()
         g_gfxLine[0] = '\0';
 }
 
+// A line of its own that no list takes: not built. Appended numbers may
+// end up in an error line, and are always built.
+bool Unlisted()
+{
+    return !g_gfxAppend && !NormalLinesListed();
+}
+
 void PrintWord(const char* label, unsigned hexValue, int decimalValue, const char* suffix)
 {
+    if (Unlisted())
+        return;
     StartLine();
     AppendGfxLine("%s%s %4xh (%5d)%s", g_gfxIndent, label, hexValue, decimalValue, AppendSuffix(suffix));
     Finish();
@@ -34,6 +43,8 @@ void PrintWord(const char* label, unsigned hexValue, int decimalValue, const cha
 
 void PrintFixed(const char* label, DWORD value, bool wholeSigned, const char* suffix)
 {
+    if (Unlisted())
+        return;
     unsigned high = value >> 16;
     unsigned low = value & 0xFFFF;
     StartLine();
@@ -103,6 +114,8 @@ void PrintTransformedPair(const char* label, long value, long transformed)
         PrintNumberSigned(label, value, " ");
         return;
     }
+    if (!NormalLinesListed())
+        return;
     g_gfxLine[0] = '\0';
     AppendTransformedPair(label, value, transformed);
     EmitTreeLine(g_hGfxList, g_gfxLine);

@@ -31,6 +31,8 @@ bool SkipLeftOver()
 
 void EmitClassLine(int recordClass)
 {
+    if (!NormalLinesListed())
+        return;
     if (recordClass >= FIRST_NAMED_CLASS && recordClass <= LAST_NAMED_CLASS)
         FormatGfxLine(CLASS_LINE_FORMATS[recordClass - FIRST_NAMED_CLASS], g_gfxIndent);
     else

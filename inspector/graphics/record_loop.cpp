@@ -142,6 +142,8 @@ WORD DumpNestedRecords()
     }
     --g_gfxNestingDepth;
     g_gfxRecordEnd = enclosingEnd;
-    g_gfxRecordStart = enclosingStart;
+    // A search stopped in here answers the nested record it stopped at.
+    if (!g_gfxWalkStopped)
+        g_gfxRecordStart = enclosingStart;
     return 1;
 }

@@ -23,7 +23,8 @@ public:
     OpenedDocument& operator=(const OpenedDocument&) = delete;
 
     // Another program writing the file while it is open (it is opened with write sharing).
-    void rewrite(const DocumentBuilder& builder) const { m_file.write(builder.build()); }
+    void rewrite(const DocumentBuilder& builder) const { rewrite(builder.build()); }
+    void rewrite(const Bytes& bytes) const { m_file.write(bytes); }
 
     DocFile* doc = nullptr;
 

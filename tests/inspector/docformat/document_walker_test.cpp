@@ -1,8 +1,11 @@
 #include "inspector/docformat/document_walker.h"
 
+#include "inspector/docformat/corruption_recount.h"
 #include "inspector/docformat/decoder_state.h"
 #include "inspector/docformat/doc_file.h"
+#include "inspector/docformat/document_open.h"
 #include "tests/support/line_capture.h"
+#include "tests/support/temp_file.h"
 #include "walk_fixture.h"
 
 #include <string>
@@ -47,6 +50,8 @@ TEST_F(DocumentWalker, ListsEveryClassWithTheOffsetOfWhatALineShows)
         {"a variable-length function by name, then on", Area("a") + TopMargin() + Area("b"),
          {"Text:'a'", "Top Margin Set", "Text:'b'"}, {16, 17, 25}},
         {"a fixed-length code in the last bytes ends the walk", Area("a\xF2\x00\xF2"), {"Text:'a'"}, {16}},
+        {"a function of the largest size, 3000 bytes", Area("a") + Function(0xD1, 0x00, Bytes(2993, 0)) + Area("b"),
+         {"Text:'a'", "Top Margin Set", "Text:'b'"}, {16, 17, 17 + 3000}},
     };
     for (const ListCase& c : cases) {
         OpenArea(c.area);
@@ -81,6 +86,8 @@ TEST_F(DocumentWalker, DamageEndsTheWalkWithItsErrorLines)
         {"function runs past the end of the file", Area("a\xD1\x00\x20\x00\x00\x08\x00"),
          {"Text:'a'", "\nERROR.  File is corrupt at offset 0x00000011\n\n"}},
         {"function of 4000 bytes", Area("\xD1\x00\xA0\x0F") + Bytes(4000, 'x'),
+         {"\nERROR.  File is corrupt at offset 0x00000010\n\n"}},
+        {"well-framed function of 3001 bytes", Function(0xD1, 0x00, Bytes(2994, 0)) + Area("after"),
          {"\nERROR.  File is corrupt at offset 0x00000010\n\n"}},
         {"function header cut off", Area("a\xD1\x00"), {"Text:'a'", "\nERROR.  File is corrupt at offset 0x00000011\n\n"}},
         {"fixed-length code cut off", Area("a\xF2\x00"), {"Text:'a'", "File is Corrupt at offset 0x14"}},
@@ -237,5 +244,42 @@ TEST_F(DocumentWalker, AnEmptyAreaListsNothing)
     EXPECT_TRUE(List().lines.empty());
     std::vector<PacketCount> tally;
     EXPECT_EQ(Recount(tally).result, 0);
+}
+
+// The user's second walk of a file, or the walk of the next file, after a
+// walk that ended inside invalid text: both start outside it.
+TEST_F(DocumentWalker, AWalkEndingInsideInvalidTextLeavesTheNextWalkClean)
+{
+    TempFile unterminated;
+    unterminated.write(HeaderBytes(StandardHeader()) + Area("Ab\xF1\x00\x01\x00\xF1" "hidden"));
+    DocumentBuilder referring;
+    referring.addPacket(CountedPacket(0x01, 1));
+    referring.documentArea = ReferringFunction({1}) + Area("z");
+    TempFile next;
+    next.write(referring.build());
+
+    PrefixHeader header = {};
+    DocFile* doc = ::OpenDocument(unterminated.path().c_str(), &header);
+    ASSERT_NE(doc, nullptr);
+    const Data flagged = {16, 18 | LINE_INVALID_TEXT, 23 | LINE_INVALID_TEXT};
+    for (int walk = 1; walk <= 2; ++walk) {
+        LineCapture list;
+        ListCodes(doc, list.handle(), DUMP_FORMATTED, FILTER_ALL.mask1, FILTER_ALL.mask2);
+        EXPECT_EQ(list.lines(), (Lines{"Text:'Ab'", "FixedLen code: F1 00 0001 F1  Level: 1", "Text:'hidden'"}))
+            << "walk " << walk;
+        EXPECT_EQ(list.itemData(), flagged) << "walk " << walk;
+    }
+    CloseDocument(doc);
+
+    doc = ::OpenDocument(next.path().c_str(), &header);
+    ASSERT_NE(doc, nullptr);
+    LineCapture corruption;
+    CheckDocumentCorruption(doc, corruption.handle());
+    EXPECT_EQ(corruption.lines(), Lines{"Document is OK"}) << "the reference is not counted as hidden";
+    LineCapture list;
+    ListCodes(doc, list.handle(), DUMP_FORMATTED, FILTER_ALL.mask1, FILTER_ALL.mask2);
+    for (DWORD itemData : list.itemData())
+        EXPECT_EQ(itemData & LINE_INVALID_TEXT, 0u);
+    CloseDocument(doc);
 }
 }

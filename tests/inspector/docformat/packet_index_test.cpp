@@ -136,6 +136,16 @@ TEST_F(PacketIndex, AnIndexThatChangesBetweenTwoReadsIsReadAsItNowStands)
     ASSERT_EQ(ReadIndex(document.doc, nullptr), 0);
     EXPECT_EQ(IndexCount(), 2);
     EXPECT_EQ(FindPacket(2), nullptr) << "entries of the longer index are not used";
+
+    // Cut right behind the index header: it still counts 41 entries, none of
+    // which the file holds now.
+    Bytes cut = WithPackets(40).build();
+    cut.resize(16 + 14);
+    document.rewrite(cut);
+    ASSERT_EQ(ReadIndex(document.doc, nullptr), 0);
+    EXPECT_EQ(Value(g_indexHeader.count), 41);
+    EXPECT_EQ(IndexCount(), 1) << "no entry of an earlier read is used";
+    EXPECT_EQ(FindPacket(1), nullptr);
 }
 
 TEST_F(PacketIndex, TheIndexIsFreedAndEmptyAfterFreeIndex)

@@ -185,6 +185,13 @@ TEST_F(BitmapAndObjectRecords, FormatTwoImagesHoldANestedRecordStream)
     EXPECT_TRUE(has("        1:        X: =    5h (    5)         Y: =    6h (    6) "));
     EXPECT_TRUE(has("  End LXG Data: "));
     EXPECT_EQ(CorruptionRun(file), Lines{});
+
+    // Nested records are numbered among the others: the jump to record n
+    // selects line n of the full list, a nested record's own line too.
+    RunLines list = ListRun(file);
+    OpenGfx gfx(file.build());
+    for (DWORD record = 0; record < list.itemData.size(); ++record)
+        EXPECT_EQ(FindGraphicsRecordOffset(gfx.doc(), record), list.itemData[record]) << list.lines[record];
 }
 
 TEST_F(BitmapAndObjectRecords, PostscriptBoxesAreSixteenBytesAndTheirSizeCountsBothEdges)

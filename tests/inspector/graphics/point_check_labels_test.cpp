@@ -32,4 +32,28 @@ TEST_F(PointCheckLabels, OutOfRangePointsAreReportedUnderTheirRecordsLabel)
         EXPECT_EQ(CorruptionRun(AfterStart(c.type, c.body, {0, 0, 500, 500})), Lines{c.line});
     }
 }
+
+// A point on an edge of the image is inside it, in either precision; one
+// unit beyond an edge is out.
+TEST_F(PointCheckLabels, PointsOnTheImagesEdgesAreInRange)
+{
+    struct Case
+    {
+        uint32_t x;
+        uint32_t y;
+        bool inside;
+    };
+    const Case cases[] = {
+        {10, 20, true}, {500, 600, true}, {10, 600, true}, {500, 20, true},
+        {9, 20, false}, {10, 19, false}, {501, 600, false}, {500, 601, false},
+    };
+    for (BYTE precision : {0, 1}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(::testing::Message() << "precision " << int(precision) << " at " << c.x << "," << c.y);
+            GfxFileBuilder file = FileAfterStart(precision, {10, 20, 500, 600});
+            file.records.rec(BUTTON, RECORD_POLYLINE, 0, Concat({Words({0, 1}), Coords(precision, {c.x, c.y})}));
+            EXPECT_EQ(CorruptionRun(file).size(), c.inside ? 0u : 1u);
+        }
+    }
+}
 }

@@ -203,6 +203,16 @@ TEST_F(RecordFraming, ImagesNestedBeyondTheLimitAreShownAsData)
             EXPECT_EQ(walk.itemData, (ItemData{GFX_NESTING_LIMIT | E, (GFX_NESTING_LIMIT + 1) | E})) << depth;
         }
     }
+
+    // Side by side, each at depth one: the depth comes back down after each.
+    GfxFileBuilder file;
+    const int images = GFX_NESTING_LIMIT + 1;
+    for (int image = 0; image < images; ++image)
+        file.records.rec(BUTTON, RECORD_OBJECT_IMAGE, 0, NestedImages(0).bytes());
+    file.records.rec(BUTTON, RECORD_PEN_SIZE, 0, {1, 0, 2, 0, 3, 0});
+    Walk walk = CorruptionWalk(file.build());
+    EXPECT_EQ(walk.lines, Lines{"Expected Record Length of 4, got 6."});
+    EXPECT_EQ(walk.itemData, ItemData{DWORD(2 * images) | E});
 }
 
 TEST_F(RecordFraming, ClassLinesNameTheClassesAndTheirOffsets)
