@@ -1,0 +1,12 @@
+#pragma once
+// The conversations listed in the main window.
+#include <windows.h>
+
+// Connects szService/szTopic in the first free slot, lists and selects it.
+BOOL ConnectConversation();
+// Ends every listed conversation and empties the list.
+void DisconnectAll();
+// The slot whose name equals the list line's text (the first of equal ones), or -1.
+int FindConversation(int listIndex);
+// Abandons the slot's transactions, disconnects it and frees the slot.
+void EndConversation(int slot);
