@@ -1,0 +1,203 @@
+#include "token_code.h"
+
+#include "compiler_choice.h"
+#include "edit_window.h"
+#include "extensions/protocol/token_splitter.h"
+#include "parm_reader.h"
+#include "shared_procs.h"
+#include "token_templates.h"
+#include "type_line.h"
+
+#include <sctypes.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+LineWriter g_writeLine = TypeLine;
+
+namespace {
+
+constexpr size_t kProductMax = 127;
+constexpr size_t kLanguageMax = 3;
+constexpr DWORD kCommandSize = 128;
+constexpr DWORD kArgsSize = 512;
+
+std::vector<std::string> g_pendingLines;
+
+// One command library per product and language for the program's run: the
+// library offers no way to free one.
+struct CommandLibrary
+{
+    std::string product;
+    std::string language;
+    HINSTANCE library;
+};
+std::vector<CommandLibrary> g_libraries;
+
+HINSTANCE LibraryFor(const std::string& product, const std::string& language)
+{
+    for (const CommandLibrary& known : g_libraries)
+        if (known.product == product && known.language == language)
+            return known.library;
+    HINSTANCE library = g_shared.KpidLibraryLoad(product.c_str(), language.c_str());
+    if (library != nullptr)
+        g_libraries.push_back({product, language, library});
+    return library;
+}
+
+void AddLines(const std::vector<std::string>& lines)
+{
+    g_pendingLines.insert(g_pendingLines.end(), lines.begin(), lines.end());
+}
+
+void TypePendingLines()
+{
+    std::vector<std::string> lines;
+    lines.swap(g_pendingLines);
+    for (const std::string& line : lines) {
+        if (!g_writeLine(line.c_str())) {
+            ShowCompilerNotRunning();
+            return;
+        }
+    }
+}
+
+// Cuts "part." off the front of text when the point comes before the first
+// parenthesis (a point inside the arguments is a number's).
+bool TakePart(std::string& text, std::string& part)
+{
+    size_t point = text.find('.');
+    if (point == std::string::npos || point > text.find('('))
+        return false;
+    part = text.substr(0, point);
+    text.erase(0, point + 1);
+    return true;
+}
+
+// Reads the parameters off args and writes their lines.
+int WriteParameters(KPIDCOMMAND command, WORD count, LPSTR args)
+{
+    LPSTR next = args;
+    for (WORD index = 0; index < count; ++index) {
+        char value[kTknParmMax + 1] = "";
+        WORD read = GetTknParm(next, value);
+        if (read == kTknParmBad)
+            return kTknCodeBadParameter;
+        KPIDPARAM parameter = g_shared.KpidParamFindByOrdinal(command, index);
+        WORD flags = 0;
+        if (read == kTknParmLeftOut) {
+            if (parameter != nullptr && (g_shared.KpidParamGetFlags(parameter) & KPID_PARAM_REQUIRED) != 0) {
+                std::string required = FormatLine("Parameter %d is required", index + 1);
+                MessageBoxA(nullptr, required.c_str(), "Insert Token Information", MB_OK);
+                return kTknCodeRequiredLeftOut;
+            }
+            flags = TKNPARM_OMITTED;
+        }
+        DWORD type = parameter != nullptr ? static_cast<DWORD>(g_shared.KpidParamGetType(parameter)) : 0;
+        if (g_compiler == kCompilerDelphi)
+            WriteAddTknParmPascal(index, type, flags, value);
+        else
+            WriteAddTknParmC(index, type, flags, value);
+        // Over the separator, but never past the end: parameters the text
+        // does not have are left out.
+        if (*next != '\0')
+            ++next;
+    }
+    return kTknCodeDone;
+}
+
+int WriteToken(const std::string& product, const std::string& language, std::string rest)
+{
+    StripUnquotedChar(&rest[0], ' ');
+    rest.resize(lstrlenA(rest.c_str()));
+    char name[kCommandSize];
+    char args[kArgsSize];
+    if (!GetTknCommand(rest.c_str(), name, sizeof name) || !GetTknArgs(rest.c_str(), args, sizeof args))
+        return kTknCodeBadParameter;
+
+    HINSTANCE library = LibraryFor(product, language);
+    WORD atom = GlobalFindAtomA(product.c_str());
+    WCHAR wideName[kCommandSize];
+    g_shared.K6azTowz(name, wideName);
+    KPIDCOMMAND command = g_shared.KpidCommandFindByName(library, atom, wideName);
+    if (command == nullptr)
+        return kTknCodeNotFound;
+    g_shared.KpidCommandGetID(command);
+    g_shared.KpidCommandGetType(command);
+    WORD count = g_shared.KpidCommandGetParamCount(command);
+
+    WriteInitTkn(count);
+    int result = WriteParameters(command, count, args);
+    g_shared.KpidCommandRelease(command);
+    if (result != kTknCodeDone)
+        return result;
+    WriteSendTkn(product.c_str(), name);
+    WriteFreeTkn();
+    return kTknCodeDone;
+}
+
+}
+
+int InsertTknCode(LPSTR text)
+{
+    g_pendingLines.clear();
+    // The text stays as the command inserter gave it.
+    std::string rest = text;
+    std::string product;
+    std::string language;
+    if (TakePart(rest, product)) {
+        if (product == "Tabulon") {
+            MessageBoxA(nullptr, "Tabulon is not a valid TPH-enabled product!", "Error", MB_OK);
+            return kTknCodeDone;
+        }
+        TakePart(rest, language);
+    }
+    if (product.size() > kProductMax || language.size() > kLanguageMax)
+        return kTknCodeNotFound;
+
+    int result = WriteToken(product, language, rest);
+    if (result != kTknCodeDone) {
+        g_pendingLines.clear();
+        return result;
+    }
+    TypePendingLines();
+    HWND inserter = FindWindowA(nullptr, "Insert Token Information");
+    if (inserter != nullptr) {
+        SetForegroundWindow(inserter);
+        SetActiveWindow(inserter);
+    }
+    return kTknCodeDone;
+}
+
+void WriteInitTkn(WORD count)
+{
+    AddLines({FormatLine("InitTkn( %d );", count)});
+}
+
+void WriteAddTknParmC(WORD index, DWORD type, WORD flags, LPSTR value)
+{
+    AddLines(ParameterLines(TknLanguage::C, index, type, flags, value));
+    value[0] = '\0';
+}
+
+void WriteAddTknParmPascal(WORD index, DWORD type, WORD flags, LPSTR value)
+{
+    AddLines(ParameterLines(TknLanguage::Pascal, index, type, flags, value));
+    value[0] = '\0';
+}
+
+void WriteSendTkn(LPCSTR product, LPSTR commandName)
+{
+    const char* prefix = std::strcmp(product, "Lexaro") == 0    ? "LX_"
+                         : std::strcmp(product, "Vizmora") == 0 ? "VZ_"
+                                                                : "HBX_";
+    if (commandName[0] == '?')
+        commandName[0] = 'Q';
+    AddLines({FormatLine("SendTkn( %s%s );", prefix, commandName)});
+}
+
+void WriteFreeTkn()
+{
+    AddLines({"FreeTkn( );"});
+}
