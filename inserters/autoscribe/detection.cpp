@@ -1,0 +1,118 @@
+#include "detection.h"
+
+#include "autoscribe_state.h"
+#include "inserter_messages.h"
+#include "resource.h"
+#include "shared_procs.h"
+
+#include <vector>
+
+namespace {
+struct Target
+{
+    BOOL* flag;
+    const char* detectionClass;
+    UINT titleId;
+    int radioButton;
+};
+
+// In the order of detection.
+const Target kTargets[] = {
+    {&bDelphi, "TAppBuilder", IDS_TITLE_DELPHI, IDC_PASTE_DELPHI},
+    {&bVisualBasic, "VBCodeWin", IDS_TITLE_VISUAL_BASIC, IDC_PASTE_VISUAL_BASIC},
+    {&bTabulon, "TBWBaseWdw.7.32", IDS_TITLE_TABULON, IDC_PASTE_TABULON},
+    {&bExcel, "XLMAIN", IDS_TITLE_EXCEL, IDC_PASTE_EXCEL},
+    {&bLedgerine, "LDGXWINDESKTOP", IDS_TITLE_LEDGERINE, IDC_PASTE_LEDGERINE},
+};
+
+void OnPasteInit(HWND dialog)
+{
+    RECT desktop;
+    GetWindowRect(GetDesktopWindow(), &desktop);
+    SetWindowPos(dialog, nullptr, desktop.right / 2 - 155, desktop.bottom / 2 - 44, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    bool checked = false;
+    for (const Target& target : kTargets) {
+        EnableWindow(GetDlgItem(dialog, target.radioButton), *target.flag);
+        if (*target.flag && !checked) {
+            CheckDlgButton(dialog, target.radioButton, BST_CHECKED);
+            checked = true;
+        }
+    }
+}
+
+void OnPasteOk(HWND dialog)
+{
+    for (const Target& choice : kTargets) {
+        if (IsDlgButtonChecked(dialog, choice.radioButton) != BST_CHECKED)
+            continue;
+        for (const Target& target : kTargets)
+            *target.flag = &target == &choice;
+        titleId = choice.titleId;
+        return;
+    }
+}
+}
+
+INT_PTR CALLBACK PasteDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
+{
+    switch (message) {
+    case WM_INITDIALOG:
+        OnPasteInit(dialog);
+        return TRUE;
+    case WM_COMMAND:
+        if (LOWORD(wParam) == IDOK) {
+            OnPasteOk(dialog);
+            EndDialog(dialog, TRUE);
+            return TRUE;
+        }
+        if (LOWORD(wParam) == IDCANCEL) {
+            EndDialog(dialog, FALSE);
+            return TRUE;
+        }
+        return FALSE;
+    }
+    return FALSE;
+}
+
+void ChdirSharedCodeFolder()
+{
+    HKEY key;
+    if (RegOpenKeyA(HKEY_LOCAL_MACHINE, "Software\\Brindle\\KDLegacy", &key) != ERROR_SUCCESS)
+        return;
+    DWORD type = 0;
+    DWORD size = 0;
+    if (RegQueryValueExA(key, "7", nullptr, &type, nullptr, &size) == ERROR_SUCCESS &&
+        (type == REG_SZ || type == REG_EXPAND_SZ)) {
+        // One byte more than the value, so a string stored without its
+        // terminator still ends inside the buffer.
+        std::vector<char> folder(size + 1, '\0');
+        if (RegQueryValueExA(key, "7", nullptr, nullptr, reinterpret_cast<BYTE*>(folder.data()), &size) ==
+            ERROR_SUCCESS)
+            SetCurrentDirectoryA(folder.data());
+    }
+    RegCloseKey(key);
+}
+
+BOOL DetectTargetsAndBind()
+{
+    int found = 0;
+    for (const Target& target : kTargets) {
+        *target.flag = FindWindowA(target.detectionClass, nullptr) != nullptr;
+        if (*target.flag) {
+            titleId = target.titleId;
+            found++;
+        }
+    }
+    if (found == 0) {
+        ShowInserterMessage(IDS_NO_CODE_WINDOW);
+        return FALSE;
+    }
+    if (found > 1 && !DialogBoxParamA(g_hInstance, MAKEINTRESOURCEA(IDD_PASTE), nullptr, PasteDlgProc, 0))
+        return FALSE;
+    ChdirSharedCodeFolder();
+    if (!BindSharedProcs()) {
+        ShowInserterMessage(IDS_NO_SHARED_DLLS);
+        return FALSE;
+    }
+    return TRUE;
+}

@@ -1,0 +1,47 @@
+#include "inserter_messages.h"
+
+#include "autoscribe_state.h"
+#include "resource.h"
+
+#include <cstdio>
+
+namespace {
+const char kDebugCaption[] = "BRRT DEBUG";
+
+// The string of the target that no longer runs.
+int GoneMessageId()
+{
+    if (bDelphi)
+        return IDS_GONE_DELPHI;
+    if (bVisualBasic)
+        return IDS_GONE_VISUAL_BASIC;
+    if (bExcel)
+        return IDS_GONE_EXCEL;
+    if (bTabulon)
+        return IDS_GONE_TABULON;
+    return IDS_GONE_LEDGERINE;
+}
+}
+
+void ShowInserterMessage(int id)
+{
+    if (id == -1)
+        id = GoneMessageId();
+    char text[256] = "";
+    char caption[256] = "";
+    LoadStringA(g_hInstance, id, text, sizeof text);
+    LoadStringA(g_hInstance, IDS_INSERTER_CAPTION, caption, sizeof caption);
+    MessageBoxA(nullptr, text, caption, MB_ICONWARNING);
+}
+
+void ShowDebugErrorValue(long value)
+{
+    char text[64];
+    snprintf(text, sizeof text, "Error value: %li", value);
+    MessageBoxA(nullptr, text, kDebugCaption, MB_ICONERROR);
+}
+
+void ShowDebugText(const char* text)
+{
+    MessageBoxA(nullptr, text, kDebugCaption, MB_ICONERROR);
+}

@@ -1,0 +1,87 @@
+#pragma once
+// Resource ids of autoscribe: the string table, its dialogs and the icon.
+
+#define IDI_AUTOSCRIBE 5000
+
+// Box texts and titles.
+#define IDS_NO_CODE_WINDOW 200
+#define IDS_INSERTER_CAPTION 201
+#define IDS_TITLE_DELPHI 202
+#define IDS_TITLE_VISUAL_BASIC 203
+#define IDS_TITLE_TABULON 204
+#define IDS_TITLE_EXCEL 205
+#define IDS_TITLE_LEDGERINE 206
+#define IDS_TOKEN_TOO_LARGE 207
+#define IDS_NO_COMMAND_INSERTER 208
+#define IDS_RECORD 221
+#define IDS_NO_SHARED_CODE 222
+#define IDS_NO_SHARED_DLLS 223
+#define IDS_NO_MAIN_WINDOW 224
+#define IDS_NO_MACRO_FACILITY 225
+#define IDS_MACRO_ERROR 226
+#define IDS_GONE_DELPHI 227
+#define IDS_GONE_VISUAL_BASIC 228
+#define IDS_GONE_EXCEL 229
+#define IDS_GONE_TABULON 230
+#define IDS_GONE_LEDGERINE 231
+#define IDS_INITIALIZE_OLE 232
+#define IDS_NOTHING_TO_DO 233
+#define IDS_NO_MEMORY 244
+#define IDS_NO_FREE 245
+
+// Products and their automation objects.
+#define IDS_PRODUCT_LEXARO 209
+#define IDS_OBJECT_LEXARO 210
+#define IDS_PRODUCT_VIZMORA 211
+#define IDS_OBJECT_VIZMORA 212
+#define IDS_PRODUCT_TABULON 213
+#define IDS_OBJECT_TABULON 214
+
+// Declaration and initialisation templates per target.
+#define IDS_DECL_BASIC 234
+#define IDS_INIT_BASIC 235
+#define IDS_DECL_DELPHI 236
+#define IDS_INIT_DELPHI 237
+#define IDS_INIT_TABULON 238
+#define IDS_OLEAUTO_REMINDER 241
+#define IDS_DECL_LEDGERINE 242
+#define IDS_INIT_LEDGERINE 243
+
+// Dialogs. Their static texts have ids of their own: a dialog with a control
+// 0xFFFF (-1) would pass for a message box.
+#define IDD_PASTE 100
+#define IDD_TABULONWARNING 101
+#define IDD_RECORD 102
+#define IDD_INIT_OLE 103
+#define IDD_PLACE_DECL 104
+#define IDD_PLACE_INIT 105
+
+// IDD_PASTE radio buttons.
+#define IDC_PASTE_DELPHI 1002
+#define IDC_PASTE_VISUAL_BASIC 1003
+#define IDC_PASTE_TABULON 1004
+#define IDC_PASTE_EXCEL 1005
+#define IDC_PASTE_LEDGERINE 1012
+
+// IDD_TABULONWARNING.
+#define IDC_DONT_WARN_AGAIN 1013
+#define IDC_WARNING_TEXT 1100
+#define IDC_WARNING_STEPS 1101
+#define IDC_WARNING_STEP1 1102
+#define IDC_WARNING_STEP2 1103
+#define IDC_WARNING_STEP3 1104
+#define IDC_WARNING_STEP4 1105
+
+// IDD_INIT_OLE check boxes.
+#define IDC_INIT_LEXARO 1014
+#define IDC_INIT_VIZMORA 1015
+#define IDC_INIT_TABULON 1019
+#define IDC_INIT_GROUP 1106
+
+// IDD_PLACE_DECL and IDD_PLACE_INIT.
+#define IDC_PLACE_TEXT 1107
+
+// IDD_RECORD buttons.
+#define IDC_RECORD_PAUSE 2000
+#define IDC_RECORD_RESUME 2001
+#define IDC_RECORD_STOP 2002

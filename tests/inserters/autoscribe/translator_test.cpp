@@ -1,0 +1,195 @@
+#include "autoscribe_fixture.h"
+
+#include "inserters/autoscribe/autoscribe_state.h"
+#include "inserters/autoscribe/translator.h"
+#include "tests/support/box_catcher.h"
+#include "tests/support/registry_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+namespace {
+const char kSettingsKey[] = "Software\\Brindle\\OLE Code Generator";
+
+class TranslatorTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_registry.setValue(HKEY_LOCAL_MACHINE, kSettingsKey, "Debug Mode", REG_BINARY, {0, 0, 0, 0});
+        BindStringCopies();
+        BindFakeCommandLibrary();
+    }
+    void TearDown() override { SelectTarget(Target::VisualBasic); }
+
+    RegistryFixture m_registry;
+};
+
+struct Translation
+{
+    Target target;
+    bool replaying;
+    const char* input;
+    const char* statement;
+};
+
+char QuoteOf(Target target)
+{
+    return target == Target::Delphi ? '\'' : '"';
+}
+
+std::string Translate(Target target, bool replaying, const std::string& input, int* result = nullptr)
+{
+    SelectTarget(target);
+    bReplaying = replaying;
+    char output[kStatementLimit + 1] = "unchanged";
+    int parsed = ParseCommand(output, input.c_str(), QuoteOf(target));
+    if (result != nullptr)
+        *result = parsed;
+    return output;
+}
+
+const Translation kTranslations[] = {
+    // A labelled measurement in each form.
+    {Target::VisualBasic, false, "Lexaro.US.MarginLeft(Left: 1p)", "objLX.MarginLeft 16  "},
+    {Target::Excel, false, "Lexaro.US.MarginLeft(Left: 1p)", "objLX.MarginLeft 16  "},
+    {Target::Delphi, false, "Lexaro.US.MarginLeft(Left: 1p)", "objLX.MarginLeft( 16  );"},
+    {Target::Tabulon, false, "Lexaro.US.MarginLeft(Left: 1p)", "{EXECAUTO objLX.MarginLeft( 16  )}"},
+    {Target::Ledgerine, false, "Lexaro.US.MarginLeft(Left: 1p)", "objLX.MarginLeft( 16  )"},
+    // A measurement directly after the '(' keeps the whole command name.
+    {Target::Delphi, false, "Lexaro.US.Indent(1p)", "objLX.Indent( 16  );"},
+    {Target::Ledgerine, false, "Lexaro.US.Indent(2c)", "objLX.Indent( 944  )"},
+    {Target::VisualBasic, false, "Lexaro.US.Indent(1\")", "objLX.Indent 1200  "},
+    // Empty parentheses.
+    {Target::Delphi, false, "Lexaro.US.SelectWord()", "objLX.SelectWord;"},
+    {Target::Tabulon, false, "Lexaro.US.SelectWord()", "{EXECAUTO objLX.SelectWord}"},
+    {Target::Ledgerine, false, "Lexaro.US.SelectWord()", "objLX.SelectWord()"},
+    {Target::VisualBasic, false, "Lexaro.US.SelectWord()", "objLX.SelectWord "},
+    {Target::Excel, false, "Lexaro.US.SelectWord()", "objLX.SelectWord "},
+    // Products: the three objects, case ignored, any other name as it stands,
+    // none without a '.'.
+    {Target::VisualBasic, false, "Vizmora.US.SlideNew()", "objVZ.SlideNew "},
+    {Target::VisualBasic, false, "TABULON.US.Recalc()", "objTB.Recalc "},
+    {Target::VisualBasic, false, "Pdfy.US.Open()", "Pdfy.Open "},
+    {Target::VisualBasic, false, "SelectWord()", "SelectWord "},
+    {Target::Delphi, false, "SelectWord", "SelectWord;"},
+    // '?' becomes "Env".
+    {Target::VisualBasic, false, "Lexaro.US.?Cursor()", "objLX.EnvCursor "},
+    {Target::Delphi, false, "Lexaro.US.?Cursor()", "objLX.EnvCursor;"},
+    // Separators, parameter names and empty slots.
+    {Target::VisualBasic, false, "Lexaro.US.TableCreate(Rows: 3; Columns: 3)", "objLX.TableCreate 3, 3"},
+    {Target::Delphi, false, "Lexaro.US.TableCreate(Rows: 3; Columns: 3)", "objLX.TableCreate( 3, 3);"},
+    {Target::VisualBasic, false, "Lexaro.US.Toggle(;1)", "objLX.Toggle ,1"},
+    {Target::VisualBasic, false, "Lexaro.US.Cmd(1;;2)", "objLX.Cmd 1,vbNullString,2"},
+    {Target::Excel, false, "Lexaro.US.Cmd(1;;2)", "objLX.Cmd 1',vbNullString,2"},
+    {Target::VisualBasic, false, "Lexaro.US.Cmd(1;)", "objLX.Cmd 1,vbNullString"},
+    // A brace group disappears.
+    {Target::VisualBasic, false, "Lexaro.US.Cmd({1; 2}; 3)", "objLX.Cmd 1, 2, 3"},
+    // Strings: the target's quote outside a replay, the double quote in one;
+    // Delphi's replayed strings take apostrophes, an apostrophe doubled.
+    {Target::VisualBasic, false, "Lexaro.US.Type(Text: \"a map here\")", "objLX.Type \"a map here\""},
+    {Target::Delphi, false, "Lexaro.US.Type(Text: 'abc')", "objLX.KeyType( 'abc');"},
+    {Target::Delphi, true, "Lexaro.US.Type(Text: \"it's\")", "objLX.KeyType( 'it''s');"},
+    {Target::Delphi, true, "Lexaro.US.Type(Text: \"say \"\"hi\"\" now\")", "objLX.KeyType( 'say \"hi\" now');"},
+    {Target::VisualBasic, true, "Lexaro.US.Type(Text: \"say \"\"hi\"\"\")", "objLX.Type \"say \"\"hi\"\"\""},
+    {Target::Delphi, true, "Lexaro.US.Type(Text: \"say \"\"hi\"\"\")", "objLX.KeyType( 'say \"hi\"');"},
+    {Target::Delphi, true, "Lexaro.US.Type(Text: \"a\"\"'b\")", "objLX.KeyType( 'a\"''b');"},
+    {Target::Delphi, true, "Lexaro.US.Type(Text: \"\"\"a\"\"\")", "objLX.KeyType( '\"a\"');"},
+    // Format characters of the text stay as they are.
+    {Target::VisualBasic, false, "Lexaro.US.Type(Text: \"100%s %d\")", "objLX.Type \"100%s %d\""},
+    {Target::Delphi, false, "Lexaro.US.Type(Text: '%n%s')", "objLX.KeyType( '%n%s');"},
+    // A newline between arguments is a blank; a 'w' unit is dropped.
+    {Target::VisualBasic, false, "Lexaro.US.Cmd(1;\n2)", "objLX.Cmd 1, 2"},
+    {Target::VisualBasic, false, "Lexaro.US.Spacing(Lines: 2w)", "objLX.Spacing 2"},
+    // Nested parentheses stay with their argument.
+    {Target::VisualBasic, false, "Lexaro.US.Cmd(Value: (1))", "objLX.Cmd (1)"},
+    {Target::Delphi, false, "Lexaro.US.Cmd(Value: Fn())", "objLX.Cmd( Fn());"},
+    // Enumerations: resolved through the command library, or left with their '!'.
+    {Target::VisualBasic, false, "Lexaro.US.Justify(Mode: Center!)", "objLX.Justify  1 "},
+    {Target::Delphi, false, "Lexaro.US.Justify(Mode: Right!)", "objLX.Justify(  2 );"},
+    {Target::VisualBasic, false, "Lexaro.US.Justify(Mode: Middle!)", "objLX.Justify Middle!"},
+    {Target::VisualBasic, false, "Vizmora.US.Justify(Mode: Center!)", "objVZ.Justify Center!"},
+};
+
+TEST_F(TranslatorTest, TranslatesEachCommandIntoTheTargetsStatement)
+{
+    for (const Translation& row : kTranslations) {
+        SCOPED_TRACE(row.input);
+        SCOPED_TRACE(static_cast<int>(row.target));
+        int result = 0;
+        EXPECT_EQ(Translate(row.target, row.replaying, row.input, &result), row.statement);
+        EXPECT_EQ(result, 1);
+    }
+    EXPECT_EQ(FakeOpenHandles(), 0);
+}
+
+TEST_F(TranslatorTest, ApplicationCommandsAreNotTyped)
+{
+    for (const char* input : {"Lexaro.US.Application(Visible: 1)", "Lexaro.US.APPLICATION()"}) {
+        int result = 1;
+        EXPECT_EQ(Translate(Target::VisualBasic, false, input, &result), "unchanged") << input;
+        EXPECT_EQ(result, 0) << input;
+    }
+    // Without parentheses the name is never compared.
+    EXPECT_EQ(Translate(Target::VisualBasic, false, "Lexaro.US.Application"), "objLX.Application");
+}
+
+TEST_F(TranslatorTest, AnOverlongStatementIsCutAtItsLimit)
+{
+    std::string statement = Translate(Target::Delphi, false, "Lexaro.US.Type(Text: '" + std::string(1100, 'x') + "')");
+    EXPECT_EQ(statement.size(), kStatementLimit);
+    EXPECT_EQ(statement.substr(0, 21), "objLX.KeyType( 'xxxxx");
+}
+
+TEST_F(TranslatorTest, ADebugModeBoxShowsTheInputAsItStands)
+{
+    m_registry.setValue(HKEY_LOCAL_MACHINE, kSettingsKey, "Debug Mode", REG_BINARY, {1, 0, 0, 0});
+    BoxCatcher boxes;
+    Translate(Target::VisualBasic, false, "Lexaro.US.Type(Text: \"%s%d\")");
+    EXPECT_EQ(boxes.boxes(), (std::vector<CaughtBox>{{"BRRT DEBUG", "Lexaro.US.Type(Text: \"%s%d\")"}}));
+}
+
+TEST(ConvertMeasurementTest, ScalesByTheUnitAndTruncatesTowardsZero)
+{
+    const struct
+    {
+        const char* token;
+        std::string value;
+    } kCases[] = {
+        {"1p", "16"},     {"1c", "472"},    {"1\"", "1200"},  {"1m", "47"},         {"0.5\"", "600"},
+        {"-2.5p", "-41"}, {"2.9m", "136"},  {"0p", "0"},      {"abc p", "0"},       {"1x", "0"},
+        {"1e30p", std::to_string(LONG_MAX / 30)},
+    };
+    for (const auto& row : kCases)
+        EXPECT_EQ(ConvertMeasurement(row.token), row.value) << row.token;
+}
+
+TEST_F(TranslatorTest, EnumerationsInBracesAreTriedAtTheNextOrdinalsToo)
+{
+    EXPECT_EQ(LookupEnumValue("Lexaro", L"Align", 0, L"Top!", TRUE), 7);
+    EXPECT_EQ(FakeOrdinalsAsked(), (std::vector<int>{0, 1}));
+
+    BindFakeCommandLibrary();
+    EXPECT_EQ(LookupEnumValue("Lexaro", L"Align", 0, L"Top!", FALSE), 9999);
+    EXPECT_EQ(FakeOrdinalsAsked(), (std::vector<int>{0}));
+
+    BindFakeCommandLibrary();
+    EXPECT_EQ(LookupEnumValue("Lexaro", L"Align", 0, L"Bottom!", TRUE), 9999);
+    EXPECT_EQ(FakeOrdinalsAsked(), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(FakeOpenHandles(), 0);
+
+    EXPECT_EQ(LookupEnumValue("", L"Justify", 0, L"Left!", FALSE), 9999);
+    EXPECT_EQ(LookupEnumValue("Lexaro", L"Unknown", 0, L"Left!", FALSE), 9999);
+    EXPECT_EQ(FakeOpenHandles(), 0);
+}
+
+TEST_F(TranslatorTest, ABraceGroupsSeparatorsDoNotCountAsParameters)
+{
+    // Align's Top! is parameter 1: counted by the ';' outside the braces, not
+    // by the one inside them.
+    EXPECT_EQ(Translate(Target::VisualBasic, false, "Lexaro.US.Align(0; Top!)"), "objLX.Align 0,  7 ");
+    EXPECT_EQ(Translate(Target::VisualBasic, false, "Lexaro.US.Align({0; 1}; Top!)"), "objLX.Align 0, 1,  7 ");
+    EXPECT_EQ(Translate(Target::VisualBasic, false, "Lexaro.US.Align(0; 1; Top!)"), "objLX.Align 0, 1, Top!");
+}
+}
