@@ -1,0 +1,32 @@
+#include "application_keys.h"
+
+namespace plugledger {
+
+namespace {
+
+const ApplicationKey kApplications[kApplicationCount] = {
+    {"Lexaro", "Software\\Brindle\\Lexaro\\7\\Third Party"},
+    {"Vizmora", "Software\\Brindle\\Vizmora\\7\\Third Party"},
+};
+
+}
+
+const ApplicationKey& ApplicationOfIndex(int index)
+{
+    return kApplications[index - 1];
+}
+
+const ApplicationKey* ApplicationOfRoot(const std::string& rootText)
+{
+    for (const ApplicationKey& application : kApplications)
+        if (rootText == application.rootText)
+            return &application;
+    return nullptr;
+}
+
+std::string EntryName(int number)
+{
+    return "DLL" + std::to_string(number);
+}
+
+}
