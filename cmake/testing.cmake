@@ -16,9 +16,12 @@ function(xt_test_program name)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest_main)
   add_test(NAME ${name} COMMAND ${name})
+  # A program that hangs (a dialog nobody answers) fails after ten minutes
+  # instead of holding the whole run.
   set_tests_properties(${name} PROPERTIES
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    ENVIRONMENT "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix")
+    ENVIRONMENT "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix"
+    TIMEOUT 600)
   if(ARG_LOCKS)
     set_tests_properties(${name} PROPERTIES RESOURCE_LOCK "${ARG_LOCKS}")
   endif()
