@@ -107,7 +107,7 @@ KD_OPERATION(UINT, KshSharedMsg, (void))
 KD_OPERATION(DWORD, KshSystemTimeStamp, (void)) /* stub: returns 0 */
 KD_OPERATION(DWORD, KutlAllocTaskParam, (void))
 KD_OPERATION(DWORD, KutlFindParams,
-             (LPSTR commandLine, LPCSTR *names, LPSTR extra, DWORD taskParam, DWORD reserved))
+             (LPSTR commandLine, const LPCSTR *names, LPSTR extra, DWORD taskParam, DWORD reserved))
 KD_OPERATION(int, KmbMsgBox,
              (HINSTANCE, HINSTANCE, LPCSTR caption, LPCSTR text, UINT style, DWORD reserved, HWND owner))
 KD_OPERATION(DWORD, KfsPathSplit, (void)) /* stub: returns 0 */

@@ -1,5 +1,5 @@
 // RGB and HLS colours for the colour wheel: hue in degrees, lightness and
-// saturation on the byte scale of the RGB parts.
+// saturation on the byte scale of red, green and blue.
 #include <kdcore70.h>
 
 #include <algorithm>
@@ -11,8 +11,8 @@ BYTE ToByte(double unit)
     return BYTE(std::lround(std::clamp(unit, 0.0, 1.0) * 255.0));
 }
 
-// One RGB part from the two HLS bounds and a hue in sixths of the circle.
-double Part(double low, double high, double sixths)
+// One of red, green and blue from the two HLS bounds and a hue in sixths of the circle.
+double Component(double low, double high, double sixths)
 {
     sixths = std::fmod(sixths + 6.0, 6.0);
     if (sixths < 1.0)
@@ -55,7 +55,7 @@ extern "C" void WINAPI ClrHLStoRGB(const KHLSCOLOR* hls, BYTE* red, BYTE* green,
     double high = lightness <= 0.5 ? lightness * (1.0 + saturation) : lightness + saturation - lightness * saturation;
     double low = 2.0 * lightness - high;
     double sixths = (hls->wHue % 360) / 60.0;
-    *red = ToByte(Part(low, high, sixths + 2.0));
-    *green = ToByte(Part(low, high, sixths));
-    *blue = ToByte(Part(low, high, sixths - 2.0));
+    *red = ToByte(Component(low, high, sixths + 2.0));
+    *green = ToByte(Component(low, high, sixths));
+    *blue = ToByte(Component(low, high, sixths - 2.0));
 }

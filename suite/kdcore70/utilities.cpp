@@ -21,7 +21,7 @@ extern "C" DWORD WINAPI KutlAllocTaskParam(void)
 }
 
 // The command line's link options mean nothing to the stand-in.
-extern "C" DWORD WINAPI KutlFindParams(LPSTR, LPCSTR*, LPSTR, DWORD, DWORD)
+extern "C" DWORD WINAPI KutlFindParams(LPSTR, const LPCSTR*, LPSTR, DWORD, DWORD)
 {
     return 0;
 }

@@ -27,6 +27,7 @@ bool RegisterSharedClasses(HINSTANCE library)
         windowClass.cbWndExtra = shared.windowBytes;
         windowClass.hInstance = library;
         windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+        windowClass.lpszClassName = shared.name;
         if (!RegisterClassA(&windowClass)) {
             UnregisterSharedClasses(library);
             return false;

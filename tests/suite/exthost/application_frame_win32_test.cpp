@@ -17,9 +17,10 @@ std::string MenuText(HMENU menu, UINT position)
 
 TEST(ApplicationFrame, TheExtensionsMenuItemsDeliverTheirTokens)
 {
+    BoxCatcher boxes;
     ExtensionHost host("Vizmora");
     ApplicationFrame frame{host};
-    ASSERT_TRUE(OpenApplicationFrame(frame, "Frame test", kProbeLibrary));
+    ASSERT_TRUE(OpenApplicationFrame(frame, "Frame test", kProbeLibrary)) << boxes.boxes()[0].text;
     char title[32] = "";
     GetWindowTextA(host.window(), title, sizeof title);
     EXPECT_STREQ(title, "Frame test");
