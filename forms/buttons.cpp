@@ -28,8 +28,9 @@ void TButton::AddItems(DialogTemplate& dialog, WORD firstId)
 
 void TButton::Command(int, int code)
 {
+    // As a user's click: Wine lets a posted click reach a disabled or hidden button.
     if (code == BN_CLICKED && EventsOn())
-        Fire(OnClick);
+        Click();
 }
 
 TSpeedButton::~TSpeedButton()
@@ -82,7 +83,7 @@ void TRadioButton::SetChecked(bool checked)
     m_checked = checked;
     if (Handle() != nullptr)
         ::SendMessageA(Handle(), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
-    if (!checked)
+    if (!checked || Form() == nullptr)
         return;
     for (TControl* control : Form()->Controls()) {
         auto* radio = dynamic_cast<TRadioButton*>(control);
@@ -102,7 +103,7 @@ void TRadioButton::Click()
 void TRadioButton::Command(int, int code)
 {
     if (code == BN_CLICKED)
-        SetChecked(true);
+        Click();
 }
 
 void TRadioGroup::AddItems(DialogTemplate& dialog, WORD firstId)
@@ -150,7 +151,7 @@ void TRadioGroup::ClickItem(int index)
 void TRadioGroup::Command(int idOffset, int code)
 {
     if (idOffset > 0 && code == BN_CLICKED)
-        SetItemIndex(idOffset - 1);
+        ClickItem(idOffset - 1);
 }
 
 void TGroupBox::AddItems(DialogTemplate& dialog, WORD firstId)

@@ -204,7 +204,9 @@ LRESULT CALLBACK TListBox::DragTracker(HWND window, UINT message, WPARAM wParam,
         }
         break;
     case WM_CAPTURECHANGED:
-        list->m_dragging = false;
+        // Taking the capture over from the list's own tracking is no loss of it.
+        if (reinterpret_cast<HWND>(lParam) != window)
+            list->m_dragging = false;
         break;
     default:
         break;

@@ -70,6 +70,10 @@ TEST_F(FormEvents, ButtonClickAsAUserDoesNothingWhileDisabledOrOnAHiddenPage)
 {
     form.btnCancel.SetEnabled(false);
     form.btnCancel.Click();
+    ::SendMessageA(form.btnCancel.Handle(), BM_CLICK, 0, 0);
+    form.nbPages.SetPageIndex(1);
+    form.events.clear();
+    form.rgrpKind.ClickItem(1);
     form.btnCancel.SetEnabled(true);
     form.btnCancel.Click();
     EXPECT_EQ(form.events, (Events{"btnCancel click"}));

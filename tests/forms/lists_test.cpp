@@ -65,3 +65,48 @@ TEST(Lists, MemoKeepsItsLinesEmptyOnesIncluded)
 }
 
 }
+
+namespace {
+
+// Mouse messages as the list receives them, in its client coordinates.
+void Mouse(TListBox& list, UINT message, POINT at)
+{
+    ::SendMessageA(list.Handle(), message, message == WM_LBUTTONUP ? 0 : MK_LBUTTON, MAKELPARAM(at.x, at.y));
+}
+
+POINT ClientPointOver(TListBox& from, TListBox& target)
+{
+    RECT bounds;
+    ::GetWindowRect(target.Handle(), &bounds);
+    POINT at = {(bounds.left + bounds.right) / 2, (bounds.top + bounds.bottom) / 2};
+    ::ScreenToClient(from.Handle(), &at);
+    return at;
+}
+
+TEST(Lists, AnAutomaticDragDropsOnTheListUnderTheMouseAndAPlainPressDoesNot)
+{
+    TSampleForm form;
+    form.Create();
+    form.Show();
+    form.nbPages.SetPageIndex(1);
+    std::vector<std::string> drops;
+    form.lbPlain.OnDragOver = [](TControl&, bool& accept) { accept = true; };
+    form.lbPlain.OnDragDrop = [&](TControl& source) { drops.push_back(source.Name()); };
+    form.lbSorted.DragAutomatic = true;
+    POINT start = {5, 5};
+    POINT over = ClientPointOver(form.lbSorted, form.lbPlain);
+    Mouse(form.lbSorted, WM_LBUTTONDOWN, start);
+    Mouse(form.lbSorted, WM_LBUTTONUP, over);
+    EXPECT_TRUE(drops.empty());
+    Mouse(form.lbSorted, WM_LBUTTONDOWN, start);
+    Mouse(form.lbSorted, WM_MOUSEMOVE, over);
+    Mouse(form.lbSorted, WM_LBUTTONUP, over);
+    EXPECT_EQ(drops, (std::vector<std::string>{"lbSorted"}));
+    form.lbSorted.DragAutomatic = false;
+    Mouse(form.lbSorted, WM_LBUTTONDOWN, start);
+    Mouse(form.lbSorted, WM_MOUSEMOVE, over);
+    Mouse(form.lbSorted, WM_LBUTTONUP, over);
+    EXPECT_EQ(drops.size(), 1u);
+}
+
+}
