@@ -22,5 +22,5 @@ void CenterOnOwner(HWND dialog, HWND owner)
     ReleaseDC(dialog, dc);
     SIZE size = {dialogRect.right - dialogRect.left, dialogRect.bottom - dialogRect.top};
     POINT origin = CenteredOrigin(ownerRect, size, screen);
-    SetWindowPos(dialog, nullptr, origin.x, origin.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    SetWindowPos(dialog, nullptr, origin.x, origin.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }

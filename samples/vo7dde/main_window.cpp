@@ -144,8 +144,9 @@ LRESULT CALLBACK DdeSampleWndProc(HWND window, UINT message, WPARAM wParam, LPAR
 {
     switch (message) {
     case WM_CREATE:
-        hwndConvList = CreateWindowA("LISTBOX", "", WS_CHILD | WS_VISIBLE | WS_VSCROLL | LBS_HASSTRINGS, 0, 0, 0, 0,
-                                     window, reinterpret_cast<HMENU>(IDC_CONVERSATION_LIST), g_instance, nullptr);
+        hwndConvList = CreateWindowA("LISTBOX", "",
+                                     WS_CHILD | WS_VISIBLE | WS_VSCROLL | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT, 0, 0,
+                                     0, 0, window, reinterpret_cast<HMENU>(IDC_CONVERSATION_LIST), g_instance, nullptr);
         FillClientArea(window);
         return 0;
     case WM_SIZE:

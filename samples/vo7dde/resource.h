@@ -50,6 +50,8 @@
 
 // Controls.
 #define IDC_CONVERSATION_LIST 1
+// Labels and the About icon: an id of their own, apart from a message box's text (0xFFFF).
+#define IDC_LABEL 100
 #define IDC_ABOUT_RULE 501
 #define IDC_FILE_DESCRIPTION 1000
 #define IDC_PRODUCT_VERSION 1001

@@ -53,11 +53,16 @@ void RunTransaction(HWND owner, int slot, TransactionKind kind, const char* data
                                            transactionTimeout, &dwXactResult);
     if (itemName != nullptr)
         DdeFreeStringHandle(idInst, itemName);
+    // A synchronous execute or poke is done only when acknowledged: Wine
+    // returns TRUE for a poke the server refused, and only the status says so.
+    bool synchronous = transactionTimeout != TIMEOUT_ASYNC;
+    if (synchronous && kind != TRANSACTION_REQUEST && !(LOWORD(dwXactResult) & DDE_FACK))
+        result = nullptr;
     if (result == nullptr) {
         ShowTransactionFailed(owner, kind);
         return;
     }
-    if (transactionTimeout == TIMEOUT_ASYNC) {
+    if (!synchronous) {
         dwPendingXact[slot] = dwXactResult;
     } else if (kind == TRANSACTION_REQUEST) {
         ShowRequestReturn(owner, item, result);

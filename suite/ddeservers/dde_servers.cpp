@@ -6,6 +6,7 @@
 #include <ddeml.h>
 
 #include <map>
+#include <set>
 
 namespace {
 DWORD g_instance = 0;
@@ -150,12 +151,15 @@ bool StartDdeServers(const DdeServersOptions& options)
     g_options = options;
     g_log.clear();
     g_pairs = SuiteServicePairs(options.withWordProcessor);
+    g_pairs.insert(g_pairs.end(), options.extraPairs.begin(), options.extraPairs.end());
     if (DdeInitializeA(&g_instance, DdeServersCallback,
                        APPCLASS_STANDARD | CBF_SKIP_REGISTRATIONS | CBF_SKIP_UNREGISTRATIONS | CBF_FAIL_ADVISES, 0)
         != DMLERR_NO_ERROR)
         return false;
-    // Each application has one service name, so each pair registers its own.
+    std::set<std::string> services;
     for (const ServicePair& pair : g_pairs) {
+        if (!services.insert(pair.service).second)
+            continue;
         HSZ name = DdeCreateStringHandleA(g_instance, pair.service.c_str(), CP_WINANSI);
         DdeNameService(g_instance, name, nullptr, DNS_REGISTER);
         g_registered.push_back(name);

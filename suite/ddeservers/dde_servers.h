@@ -3,6 +3,7 @@
 // acknowledged, a poke stores its item's text, a request answers the text
 // stored for its item (from the item table or an earlier poke).
 #include "suite/ddeservers/item_store.h"
+#include "suite/ddeservers/service_table.h"
 
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 struct DdeServersOptions
 {
     bool withWordProcessor = false;   // also "LXWin7_Macros" topic "Commands"
+    std::vector<ServicePair> extraPairs;  // served beside the applications' own pairs
     bool refuseConnections = false;   // no conversation is accepted
     bool refuseTransactions = false;  // every execute, poke and request is refused
     int requestRepeat = 1;            // a request answers its item's text this many times over

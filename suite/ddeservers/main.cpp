@@ -1,6 +1,6 @@
-// ddeservers_standin [--lexaro] [--refuse-connect] [--refuse-transactions]
-//                    [--repeat-requests <n>] [--item <service>|<topic>|<item>=<text>]...
-//                    [--log <file>]
+// ddeservers_standin [--lexaro] [--pair <service>|<topic>]... [--refuse-connect]
+//                    [--refuse-transactions] [--repeat-requests <n>]
+//                    [--item <service>|<topic>|<item>=<text>]... [--log <file>]
 // Serves the suite applications' DDE services until its window "DDE servers
 // stand-in" is closed; the window appears once the services are registered.
 #include "suite/ddeservers/dde_servers.h"
@@ -12,7 +12,8 @@
 #include <string>
 
 namespace {
-const char USAGE[] = "Usage: ddeservers_standin [--lexaro] [--refuse-connect] [--refuse-transactions] "
+const char USAGE[] = "Usage: ddeservers_standin [--lexaro] [--pair <service>|<topic>]... [--refuse-connect] "
+                     "[--refuse-transactions] "
                      "[--repeat-requests <n>] [--item <service>|<topic>|<item>=<text>]... [--log <file>]";
 
 std::string Narrow(const wchar_t* text)
@@ -22,6 +23,15 @@ std::string Narrow(const wchar_t* text)
     WideCharToMultiByte(CP_ACP, 0, text, -1, &narrow[0], size, nullptr, nullptr);
     narrow.resize(lstrlenA(narrow.c_str()));
     return narrow;
+}
+
+bool AddPair(DdeServersOptions& options, const std::string& pair)
+{
+    size_t bar = pair.find('|');
+    if (bar == std::string::npos || bar == 0 || bar + 1 == pair.size())
+        return false;
+    options.extraPairs.push_back({pair.substr(0, bar), pair.substr(bar + 1)});
+    return true;
 }
 
 bool ParseOptions(DdeServersOptions& options)
@@ -34,6 +44,8 @@ bool ParseOptions(DdeServersOptions& options)
         bool hasValue = i + 1 < count;
         if (argument == "--lexaro")
             options.withWordProcessor = true;
+        else if (argument == "--pair" && hasValue)
+            valid = AddPair(options, Narrow(arguments[++i]));
         else if (argument == "--refuse-connect")
             options.refuseConnections = true;
         else if (argument == "--refuse-transactions")
