@@ -12,7 +12,9 @@ namespace {
 
 LinkWindow g_link;
 
-BOOL CreateLinkWindow(HINSTANCE instance)
+}
+
+BOOL CreateInserterLink(HINSTANCE instance)
 {
     LinkWindowRequest request;
     request.instance = instance;
@@ -23,6 +25,13 @@ BOOL CreateLinkWindow(HINSTANCE instance)
     g_link = CreateLinkWindow(request);
     return g_link.window != nullptr;
 }
+
+HWND InserterLinkWindow()
+{
+    return g_link.window;
+}
+
+namespace {
 
 void OpenCommandInserter(HWND window)
 {
@@ -37,7 +46,7 @@ void OpenCommandInserter(HWND window)
 
 void OnCreate(HWND window)
 {
-    if (!CreateLinkWindow(g_instance)) {
+    if (!CreateInserterLink(g_instance)) {
         MessageBoxA(window, "Shared Code could not be initialized!", "Marrowlane", MB_OK);
         PostMessageA(window, WM_CLOSE, 0, 0);
         return;

@@ -21,5 +21,9 @@ INT_PTR CALLBACK AboutDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM l
 // The command inserter's "C&ompilers" button.
 int WINAPI CompilersButton(DWORD inserter, DWORD owner);
 
+// The link window with the atom "TPCODEGEN" and a task parameter; the
+// "Shared Code could not be initialized!" box is the caller's.
+BOOL CreateInserterLink(HINSTANCE instance);
+HWND InserterLinkWindow();
 // Destroys the link window, if it still exists, and deletes its atom.
 void DestroyInserterLink();

@@ -63,14 +63,14 @@ void TypePendingLines()
     }
 }
 
-// Cuts "part." off the front of text when the point comes before the first
+// Cuts "prefix." off the front of text when the point comes before the first
 // parenthesis (a point inside the arguments is a number's).
-bool TakePart(std::string& text, std::string& part)
+bool TakePrefix(std::string& text, std::string& prefix)
 {
     size_t point = text.find('.');
     if (point == std::string::npos || point > text.find('('))
         return false;
-    part = text.substr(0, point);
+    prefix = text.substr(0, point);
     text.erase(0, point + 1);
     return true;
 }
@@ -146,12 +146,12 @@ int InsertTknCode(LPSTR text)
     std::string rest = text;
     std::string product;
     std::string language;
-    if (TakePart(rest, product)) {
+    if (TakePrefix(rest, product)) {
         if (product == "Tabulon") {
             MessageBoxA(nullptr, "Tabulon is not a valid TPH-enabled product!", "Error", MB_OK);
             return kTknCodeDone;
         }
-        TakePart(rest, language);
+        TakePrefix(rest, language);
     }
     if (product.size() > kProductMax || language.size() > kLanguageMax)
         return kTknCodeNotFound;

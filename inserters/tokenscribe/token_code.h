@@ -13,7 +13,7 @@ enum TknCodeResult
 {
     kTknCodeDone = 0,          // typed, or declined with a box (a Tabulon command)
     kTknCodeRequiredLeftOut = -1,
-    kTknCodeBadParameter = -2,  // an unclosed quote, or a part too long to hold
+    kTknCodeBadParameter = -2,  // an unclosed quote, or a name or value too long to hold
     kTknCodeNotFound = -3,
 };
 

@@ -1,0 +1,275 @@
+// tokenscribe.exe as a user meets it, against the stand-in shared code and
+// stand-in IDE windows of this process.
+#include "scribe_fixture.h"
+#include "scribe_process.h"
+
+#include "inserters/tokenscribe/compiler_choice.h"
+#include "tests/support/fake_editors.h"
+#include "tests/support/registry_fixture.h"
+#include "tests/support/temp_file.h"
+
+#include <rtlib70.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+
+namespace {
+
+const char kNotRunning[] =
+    "Either the compiler you chose is not running or\nan edit window in the compiler is not displayed!";
+
+std::string Program()
+{
+    return ProgramFolder() + "\\tokenscribe.exe";
+}
+
+int Enters(FakeEditors& fakes, HWND editor)
+{
+    std::vector<KeyMessage> log = fakes.log(editor);
+    return static_cast<int>(std::count_if(log.begin(), log.end(), [](const KeyMessage& message) {
+        return message.message == WM_KEYDOWN && message.wParam == VK_RETURN;
+    }));
+}
+
+// The characters typed, and Enter as '\n'. The program sends the characters
+// and posts the key-downs, so between lines only the order of the two kinds
+// is open; the characters of all lines arrive in order.
+std::string CharactersTyped(FakeEditors& fakes, HWND editor)
+{
+    std::string typed;
+    for (const KeyMessage& message : fakes.log(editor))
+        if (message.message == WM_CHAR)
+            typed += static_cast<char>(message.wParam);
+    return typed;
+}
+
+class ProgramTest : public testing::Test
+{
+protected:
+    void storeCompiler(int compiler)
+    {
+        if (compiler == 0)
+            m_registry.removeValue(HKEY_LOCAL_MACHINE, COMPILER_CHOICE_KEY, COMPILER_CHOICE_VALUE);
+        else
+            m_registry.setDword(HKEY_LOCAL_MACHINE, COMPILER_CHOICE_KEY, COMPILER_CHOICE_VALUE, compiler);
+    }
+
+    // Closes the command inserter, which ends the program with 0.
+    void closeInserter(ScribeProcess& program, HWND inserter)
+    {
+        Click(inserter, KMAC_ID_CLOSE);
+        DWORD exitCode = 1;
+        ASSERT_TRUE(program.waitForExit(&exitCode));
+        EXPECT_EQ(exitCode, 0u);
+    }
+
+    void insert(HWND inserter, const char* command)
+    {
+        SetDlgItemTextA(inserter, KMAC_ID_TEXT, command);
+        Click(inserter, KMAC_ID_INSERT);
+    }
+
+    RegistryFixture m_registry;
+    TestCommandLibraries m_libraries;
+    FakeEditors m_fakes;
+};
+
+TEST_F(ProgramTest, WithNoStoredChoiceTheCompilerDialogComesFirstAndKeepsTheChoice)
+{
+    storeCompiler(0);
+    FakeIde delphi = m_fakes.openDelphi();
+    ScribeProcess program(Program());
+
+    HWND dialog = program.waitForWindow("Compiler Choices");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(IsDlgButtonChecked(dialog, kCompilerVisualCpp), static_cast<UINT>(BST_CHECKED));
+    EXPECT_EQ(IsDlgButtonChecked(dialog, kCompilerDelphi), static_cast<UINT>(BST_UNCHECKED));
+    Click(dialog, kCompilerDelphi);
+    Click(dialog, IDOK);
+
+    EXPECT_TRUE(WaitUntil([] { return ReadCompilerType() == kCompilerDelphi; }));
+    EXPECT_EQ(RegistryFixture::readDword(HKEY_LOCAL_MACHINE, COMPILER_CHOICE_KEY, COMPILER_CHOICE_VALUE),
+              std::optional<DWORD>(102));
+    HWND inserter = program.waitForWindow("Insert Token Information");
+    ASSERT_NE(inserter, nullptr);
+    EXPECT_EQ(reinterpret_cast<UINT_PTR>(GetPropA(inserter, KMAC_PROP_FLAGS)), 3751u);
+    EXPECT_FALSE(IsWindowVisible(GetDlgItem(inserter, KMAC_ID_BUTTON_A)));
+    EXPECT_EQ(TextOf(GetDlgItem(inserter, KMAC_ID_BUTTON_B)), "C&ompilers");
+
+    insert(inserter, "Lexaro.US.SelectWord()");
+    EXPECT_TRUE(WaitUntil([&] { return Enters(m_fakes, delphi.editor) == 3; }));
+    closeInserter(program, inserter);
+}
+
+TEST_F(ProgramTest, ChoosingACompilerThatIsNotRunningSaysSoWhenTheDialogHasClosed)
+{
+    storeCompiler(0);
+    ScribeProcess program(Program());
+    HWND dialog = program.waitForWindow("Compiler Choices");
+    ASSERT_NE(dialog, nullptr);
+    Click(dialog, IDOK);
+
+    std::string caption;
+    std::string text;
+    HWND box = program.waitForMessageBox(&caption, &text);
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(IsWindowVisible(dialog)) << "the dialog has ended";
+    EXPECT_EQ(caption, "Insert Token Information");
+    EXPECT_EQ(text, kNotRunning);
+    EXPECT_EQ(ReadCompilerType(), kCompilerVisualCpp);
+    PostMessageA(box, WM_COMMAND, IDOK, 0);
+    HWND inserter = program.waitForWindow("Insert Token Information");
+    ASSERT_NE(inserter, nullptr);
+    closeInserter(program, inserter);
+}
+
+TEST_F(ProgramTest, AnInsertedCommandIsTypedIntoTheStoredCompilersEditorAtOnce)
+{
+    struct Case
+    {
+        int compiler;
+        std::function<FakeIde(FakeEditors&)> open;
+        std::string typed;
+    };
+    const Case cases[] = {
+        {kCompilerVisualCpp, [](FakeEditors& fakes) { return fakes.openVisualCpp(); },
+         "InitTkn( 2 );AddTknParm( 0, eParmWordSigned, 0x0000, (PARAMETER)3 );"
+         "AddTknParm( 1, eParmWordSigned, 0x0000, (PARAMETER)4 );SendTkn( LX_TableCreate );FreeTkn( );"},
+        {kCompilerBorland, [](FakeEditors& fakes) { return fakes.openBorlandCpp(); },
+         "InitTkn( 2 );AddTknParm( 0, eParmWordSigned, 0x0000, (PARAMETER)3 );"
+         "AddTknParm( 1, eParmWordSigned, 0x0000, (PARAMETER)4 );SendTkn( LX_TableCreate );FreeTkn( );"},
+        {kCompilerDelphi, [](FakeEditors& fakes) { return fakes.openDelphi(); },
+         "InitTkn( 2 );AddTknParm( 0, eParmWordSigned, $0000, PARAMETER(3) );"
+         "AddTknParm( 1, eParmWordSigned, $0000, PARAMETER(4) );SendTkn( LX_TableCreate );FreeTkn( );"},
+    };
+    for (const Case& row : cases) {
+        storeCompiler(row.compiler);
+        FakeEditors fakes;
+        FakeIde ide = row.open(fakes);
+        ScribeProcess program(Program());
+        HWND inserter = program.waitForWindow("Insert Token Information");
+        ASSERT_NE(inserter, nullptr) << row.compiler;
+
+        insert(inserter, "Lexaro.US.TableCreate(3,4)");
+
+        EXPECT_TRUE(WaitUntil([&] { return Enters(fakes, ide.editor) == 5; })) << row.compiler;
+        EXPECT_EQ(CharactersTyped(fakes, ide.editor), row.typed) << row.compiler;
+        closeInserter(program, inserter);
+    }
+}
+
+TEST_F(ProgramTest, WithTheChosenCompilerNotRunningAnInsertedCommandIsNotTyped)
+{
+    storeCompiler(kCompilerBorland);
+    FakeIde delphi = m_fakes.openDelphi();
+    ScribeProcess program(Program());
+    HWND inserter = program.waitForWindow("Insert Token Information");
+    ASSERT_NE(inserter, nullptr);
+
+    insert(inserter, "Lexaro.US.SelectWord()");
+
+    std::string caption;
+    std::string text;
+    HWND box = program.waitForMessageBox(&caption, &text);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(caption, "Insert Token Information");
+    EXPECT_EQ(text, kNotRunning);
+    PostMessageA(box, WM_COMMAND, IDOK, 0);
+    EXPECT_EQ(CharactersTyped(m_fakes, delphi.editor), "");
+    closeInserter(program, inserter);
+}
+
+TEST_F(ProgramTest, ASecondStartSaysTheFirstIsRunningAndEnds)
+{
+    storeCompiler(kCompilerDelphi);
+    m_fakes.openDelphi();
+    ScribeProcess first(Program());
+    HWND inserter = first.waitForWindow("Insert Token Information");
+    ASSERT_NE(inserter, nullptr);
+
+    ScribeProcess second(Program());
+    std::string caption;
+    std::string text;
+    HWND box = second.waitForMessageBox(&caption, &text);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(caption, "Token Code Inserter");
+    EXPECT_EQ(text, "Token Code Inserter is already running!");
+    PostMessageA(box, WM_COMMAND, IDOK, 0);
+    DWORD exitCode = 1;
+    ASSERT_TRUE(second.waitForExit(&exitCode));
+    EXPECT_EQ(exitCode, 0u);
+    closeInserter(first, inserter);
+}
+
+TEST_F(ProgramTest, TheAboutBoxOpensOnItsCommand)
+{
+    storeCompiler(kCompilerDelphi);
+    m_fakes.openDelphi();
+    ScribeProcess program(Program());
+    HWND inserter = program.waitForWindow("Insert Token Information");
+    ASSERT_NE(inserter, nullptr);
+
+    PostMessageA(FindWindowA("TknCodeInserter", nullptr), WM_COMMAND, 1003, 0);
+    HWND about = program.waitForWindow("About Marrowlane");
+    ASSERT_NE(about, nullptr);
+    Click(about, IDOK);
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(about); }));
+    closeInserter(program, inserter);
+}
+
+// A copy of the program in a folder of its own: the shared code is only
+// where the registry says.
+class CopiedProgramTest : public ProgramTest
+{
+protected:
+    void SetUp() override
+    {
+        char temp[MAX_PATH] = "";
+        GetTempPathA(sizeof temp, temp);
+        m_folder = std::string(temp) + "tokenscribe_alone_" + std::to_string(GetCurrentProcessId());
+        CreateDirectoryA(m_folder.c_str(), nullptr);
+        ASSERT_TRUE(CopyFileA(Program().c_str(), (m_folder + "\\tokenscribe.exe").c_str(), FALSE));
+    }
+    void TearDown() override
+    {
+        DeleteFileA((m_folder + "\\tokenscribe.exe").c_str());
+        RemoveDirectoryA(m_folder.c_str());
+    }
+    std::string m_folder;
+};
+
+TEST_F(CopiedProgramTest, WithoutTheCommandInserterLibraryItSaysSoAndEnds)
+{
+    m_registry.removeValue(HKEY_LOCAL_MACHINE, "SOFTWARE\\Brindle\\KDLegacy", "7");
+    ScribeProcess program(m_folder + "\\tokenscribe.exe", m_folder);
+
+    std::string caption = "?";
+    std::string text;
+    HWND box = program.waitForMessageBox(&caption, &text);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(caption, "");
+    EXPECT_EQ(text, "Unable to locate or load CMDINS70.DLL.");
+    PostMessageA(box, WM_COMMAND, IDOK, 0);
+    DWORD exitCode = 0;
+    ASSERT_TRUE(program.waitForExit(&exitCode));
+    EXPECT_EQ(exitCode, static_cast<DWORD>(-1));
+}
+
+TEST_F(CopiedProgramTest, FindsTheSharedCodeThroughTheRegistry)
+{
+    m_registry.setString(HKEY_LOCAL_MACHINE, "SOFTWARE\\Brindle\\KDLegacy", "7", ProgramFolder());
+    storeCompiler(kCompilerDelphi);
+    FakeIde delphi = m_fakes.openDelphi();
+    ScribeProcess program(m_folder + "\\tokenscribe.exe", m_folder);
+
+    HWND inserter = program.waitForWindow("Insert Token Information");
+    ASSERT_NE(inserter, nullptr);
+    insert(inserter, "Lexaro.US.SelectWord()");
+    EXPECT_TRUE(WaitUntil([&] { return Enters(m_fakes, delphi.editor) == 3; }));
+    closeInserter(program, inserter);
+}
+
+}

@@ -1,0 +1,61 @@
+#include "scribe_fixture.h"
+
+#include "inserters/tokenscribe/shared_procs.h"
+#include "inserters/tokenscribe/token_code.h"
+#include "inserters/tokenscribe/type_line.h"
+
+#include <rtlib70.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class SharedCodeEnvironment : public testing::Environment
+{
+public:
+    void SetUp() override { ASSERT_TRUE(BindSharedCode()) << "the stand-in shared code beside the tests"; }
+    void TearDown() override { FreeSharedCode(); }
+};
+
+const testing::Environment* const g_environment = testing::AddGlobalTestEnvironment(new SharedCodeEnvironment);
+
+std::vector<std::string> g_recorded;
+
+BOOL RecordLine(LPCSTR line)
+{
+    g_recorded.push_back(line);
+    return TRUE;
+}
+
+}
+
+std::string ProgramFolder()
+{
+    char path[MAX_PATH] = "";
+    GetModuleFileNameA(nullptr, path, sizeof path);
+    std::string folder = path;
+    return folder.substr(0, folder.rfind('\\'));
+}
+
+TestCommandLibraries::TestCommandLibraries()
+{
+    for (const char* product : {"Lexaro", "Vizmora", "Scribble"})
+        m_registry.setString(HKEY_LOCAL_MACHINE, std::string(KPID_PIDS_KEY) + "\\" + product, "US",
+                                      ProgramFolder() + "\\tscmds70.dll");
+}
+
+LineRecorder::LineRecorder()
+{
+    g_recorded.clear();
+    g_writeLine = RecordLine;
+}
+
+LineRecorder::~LineRecorder()
+{
+    g_writeLine = TypeLine;
+}
+
+const std::vector<std::string>& LineRecorder::lines() const
+{
+    return g_recorded;
+}

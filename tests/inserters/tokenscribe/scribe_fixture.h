@@ -1,0 +1,35 @@
+#pragma once
+// What the tokenscribe tests share: the stand-in shared code bound once for
+// the program (as tokenscribe binds it), the test command library registered
+// for the products the tests name, and the lines the generator writes.
+#include "tests/support/registry_fixture.h"
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+// The folder of the test program, where the stand-ins and tokenscribe.exe lie.
+std::string ProgramFolder();
+
+// Registers the test command library (tscmds70.dll) as the "US" library of
+// Lexaro, Vizmora and Scribble while it lives.
+class TestCommandLibraries
+{
+public:
+    TestCommandLibraries();
+
+private:
+    RegistryFixture m_registry;
+};
+
+// While it lives, the generator's lines are kept here instead of typed.
+class LineRecorder
+{
+public:
+    LineRecorder();
+    ~LineRecorder();
+    LineRecorder(const LineRecorder&) = delete;
+    LineRecorder& operator=(const LineRecorder&) = delete;
+    const std::vector<std::string>& lines() const;
+};

@@ -1,0 +1,95 @@
+#include "token_cases.h"
+
+#include "inserters/tokenscribe/compiler_choice.h"
+
+const std::vector<TokenCase>& TokenCases()
+{
+    const int C = kCompilerVisualCpp;
+    const int Pascal = kCompilerDelphi;
+    static const std::vector<TokenCase> cases = {
+        {"Lexaro.US.SelectWord()", C, {"InitTkn( 0 );", "SendTkn( LX_SelectWord );", "FreeTkn( );"}},
+        {"Lexaro.US.TableCreate(3,3)", C,
+         {"InitTkn( 2 );", "AddTknParm( 0, eParmWordSigned, 0x0000, (PARAMETER)3 );",
+          "AddTknParm( 1, eParmWordSigned, 0x0000, (PARAMETER)3 );", "SendTkn( LX_TableCreate );", "FreeTkn( );"}},
+        {"Lexaro.US.TableCreate( 3, 3 )", kCompilerBorland,
+         {"InitTkn( 2 );", "AddTknParm( 0, eParmWordSigned, 0x0000, (PARAMETER)3 );",
+          "AddTknParm( 1, eParmWordSigned, 0x0000, (PARAMETER)3 );", "SendTkn( LX_TableCreate );", "FreeTkn( );"}},
+        {"Lexaro.US.TableCreate(3,3)", Pascal,
+         {"InitTkn( 2 );", "AddTknParm( 0, eParmWordSigned, $0000, PARAMETER(3) );",
+          "AddTknParm( 1, eParmWordSigned, $0000, PARAMETER(3) );", "SendTkn( LX_TableCreate );", "FreeTkn( );"}},
+        // A left-out optional parameter.
+        {"Lexaro.US.Toggle(,5)", C,
+         {"InitTkn( 2 );", "AddTknParm( 0, eParmBoolean, 0x8000, (PARAMETER)0 );",
+          "AddTknParm( 1, eParmWordSigned, 0x0000, (PARAMETER)5 );", "SendTkn( LX_Toggle );", "FreeTkn( );"}},
+        {"Lexaro.US.Toggle(,5)", Pascal,
+         {"InitTkn( 2 );", "AddTknParm( 0, eParmBoolean, $8000, PARAMETER(0) );",
+          "AddTknParm( 1, eParmWordSigned, $0000, PARAMETER(5) );", "SendTkn( LX_Toggle );", "FreeTkn( );"}},
+        // Parameters the text does not have are left out; more than the command has are not read.
+        {"Lexaro.US.Toggle(1)", C,
+         {"InitTkn( 2 );", "AddTknParm( 0, eParmBoolean, 0x0000, (PARAMETER)1 );",
+          "AddTknParm( 1, eParmWordSigned, 0x8000, (PARAMETER)0 );", "SendTkn( LX_Toggle );", "FreeTkn( );"}},
+        {"Lexaro.US.Toggle", C,
+         {"InitTkn( 2 );", "AddTknParm( 0, eParmBoolean, 0x8000, (PARAMETER)0 );",
+          "AddTknParm( 1, eParmWordSigned, 0x8000, (PARAMETER)0 );", "SendTkn( LX_Toggle );", "FreeTkn( );"}},
+        {"Lexaro.US.TableCreate(1,2,3)", C,
+         {"InitTkn( 2 );", "AddTknParm( 0, eParmWordSigned, 0x0000, (PARAMETER)1 );",
+          "AddTknParm( 1, eParmWordSigned, 0x0000, (PARAMETER)2 );", "SendTkn( LX_TableCreate );", "FreeTkn( );"}},
+        {"Lexaro.US.?Cursor()", C, {"InitTkn( 0 );", "SendTkn( LX_QCursor );", "FreeTkn( );"}},
+        {"Vizmora.US.SelectWord()", C, {"InitTkn( 0 );", "SendTkn( VZ_SelectWord );", "FreeTkn( );"}},
+        {"Scribble.US.SelectWord()", Pascal, {"InitTkn( 0 );", "SendTkn( HBX_SelectWord );", "FreeTkn( );"}},
+        // Measurements: LXU times 1200; to the nearest integer, halves away from zero.
+        {"Lexaro.US.Indent(1.5,2.4)", C,
+         {"InitTkn( 2 );", "AddTknParm( 0, eParmLXUSigned, 0x0000, (PARAMETER)1800 );",
+          "AddTknParm( 1, eParmFloat, 0x0000, (PARAMETER)2 );", "SendTkn( LX_Indent );", "FreeTkn( );"}},
+        {"Lexaro.US.Measures(1.4,1.6,2.5,-2.5,3,0.5,-0.001)", Pascal,
+         {"InitTkn( 7 );", "AddTknParm( 0, eParmCentimeters, $0000, PARAMETER(1) );",
+          "AddTknParm( 1, eParmDLXUSigned, $0000, PARAMETER(2) );",
+          "AddTknParm( 2, eParmDLXUUnsigned, $0000, PARAMETER(3) );",
+          "AddTknParm( 3, eParmInches, $0000, PARAMETER(-3) );",
+          "AddTknParm( 4, eParmMillimeters, $0000, PARAMETER(3) );",
+          "AddTknParm( 5, eParmPoints, $0000, PARAMETER(1) );",
+          "AddTknParm( 6, eParmLXUUnsigned, $0000, PARAMETER(-1) );", "SendTkn( LX_Measures );", "FreeTkn( );"}},
+        // Signed whole numbers keep their sign, and the parameters after them their places.
+        {"Lexaro.US.Numbers(-5,+7,1.9,2,3,4,5)", C,
+         {"InitTkn( 7 );", "AddTknParm( 0, eParmDwordSigned, 0x0000, (PARAMETER)-5 );",
+          "AddTknParm( 1, eParmDwordUnsigned, 0x0000, (PARAMETER)7 );",
+          "AddTknParm( 2, eParmByteSigned, 0x0000, (PARAMETER)1 );",
+          "AddTknParm( 3, eParmByteUnsigned, 0x0000, (PARAMETER)2 );",
+          "AddTknParm( 4, eParmEnumeration, 0x0000, (PARAMETER)3 );",
+          "AddTknParm( 5, eParmTokenID, 0x0000, (PARAMETER)4 );",
+          "AddTknParm( 6, eParmWordUnsigned, 0x0000, (PARAMETER)5 );", "SendTkn( LX_Numbers );", "FreeTkn( );"}},
+        {"Lexaro.US.Others(12,-3,7)", C,
+         {"InitTkn( 3 );", "AddTknParm( 0, eParmAny, 0x0000, (PARAMETER)12 );",
+          "AddTknParm( 1, eParmUserDialog, 0x0000, (PARAMETER)-3 );",
+          "AddTknParm( 2, eValUndefined, 0x0000, (PARAMETER)7 );", "SendTkn( LX_Others );", "FreeTkn( );"}},
+        // Texts: C escapes the backslash, Pascal doubles the apostrophe.
+        {"Lexaro.US.FileOpen(\"C:\\docs\\it's.lxd\")", C,
+         {"InitTkn( 1 );", "AddTknParm( 0, eParmStringAnsi, 0x0000, (PARAMETER)\"C:\\\\docs\\\\it's.lxd\" );",
+          "SendTkn( LX_FileOpen );", "FreeTkn( );"}},
+        {"Lexaro.US.FileOpen(\"C:\\docs\\it's.lxd\")", Pascal,
+         {"InitTkn( 1 );", "StrPCopy (szBuf, 'C:\\docs\\it''s.lxd');\r\n",
+          "AddTknParm( 0, eParmStringAnsi, $0000, PARAMETER(@szBuf) );", "SendTkn( LX_FileOpen );", "FreeTkn( );"}},
+        {"Lexaro.US.Texts(\"a b\",\"\",\"c\\d\",\"e\")", C,
+         {"InitTkn( 4 );", "AddTknParm( 0, eParmStringLabel, 0x0000, (PARAMETER)\"a b\" );",
+          "AddTknParm( 1, eParmStringOem, 0x0000, (PARAMETER)\"\" );",
+          "AddTknParm( 2, eParmLXFname, 0x0000, (PARAMETER)\"c\\\\d\" );",
+          "AddTknParm( 3, eParmStringVariable, 0x0000, (PARAMETER)L\"e\" );", "SendTkn( LX_Texts );",
+          "FreeTkn( );"}},
+        {"Lexaro.US.Texts(,,,\"e\")", Pascal,
+         {"InitTkn( 4 );", "StrPCopy (szBuf, '');\r\n", "AddTknParm( 0, eParmStringLabel, $8000, PARAMETER(@szBuf) );",
+          "StrPCopy (szBuf, '');\r\n", "AddTknParm( 1, eParmStringOem, $8000, PARAMETER(@szBuf) );",
+          "StrPCopy (szBuf, '');\r\n", "AddTknParm( 2, eParmLXFname, $8000, PARAMETER(@szBuf) );",
+          "StrPCopy (szBuf, 'e');\r\n", "AddTknParm( 3, eParmStringVariable, $0000, PARAMETER(@szBuf) );",
+          "SendTkn( LX_Texts );", "FreeTkn( );"}},
+        // The 16-bit text: its buffer is twice the escaped (C) or plain (Pascal) length plus 2.
+        {"Lexaro.US.SetTitle(\"a\\b\")", C,
+         {"InitTkn( 1 );", "lpwzBuf = (LPWZ)AllocPtr( (int)10, GHND );", "lpfnK6azTowz( (LPSTR)\"a\\\\b\", lpwzBuf );",
+          "AddTknParm( 0, eParmStringWord, 0x0000, (PARAMETER)lpwzBuf );", "FreePtr( lpwzBuf );",
+          "SendTkn( LX_SetTitle );", "FreeTkn( );"}},
+        {"Lexaro.US.SetTitle(\"it's\")", Pascal,
+         {"InitTkn( 1 );", "GetMem( lpwzBuf, 10 );", "K6azTowz( 'it''s', lpwzBuf );",
+          "AddTknParm( 0, eParmStringWord, $0000, PARAMETER(lpwzBuf) );", "FreeMem( lpwzBuf, 10 );",
+          "SendTkn( LX_SetTitle );", "FreeTkn( );"}},
+    };
+    return cases;
+}
