@@ -51,7 +51,7 @@ HWND ActivateInserter()
             found = FindInserterWindow(LoadTitleText());
         }
         if (found == nullptr)
-            titleId = IDS_TOKEN_TOO_LARGE;
+            titleId = IDS_TITLE_LEDGERINE + 1;  // where the search ended
     }
     if (found != nullptr) {
         SetForegroundWindow(found);

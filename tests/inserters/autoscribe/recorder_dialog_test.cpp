@@ -1,5 +1,6 @@
 #include "autoscribe_fixture.h"
 #include "link_fixture.h"
+#include "wait_until.h"
 
 #include "inserters/autoscribe/autoscribe_state.h"
 #include "inserters/autoscribe/cmdins_lib.h"
@@ -38,15 +39,17 @@ BOOL RecordTypedLine(const char* text, BOOL translate)
     return g_then ? g_then(text) : TRUE;
 }
 
-// Waits up to two seconds for the condition, checking every 20 ms.
-bool WaitFor(const std::function<bool()>& condition)
+// A top-level window of this process: other test programs make recorders too.
+HWND OwnWindow(const char* className, const char* title)
 {
-    for (int i = 0; i < 100; i++) {
-        if (condition())
-            return true;
-        Sleep(20);
+    for (HWND window = FindWindowExA(nullptr, nullptr, className, title); window != nullptr;
+         window = FindWindowExA(nullptr, window, className, title)) {
+        DWORD process = 0;
+        GetWindowThreadProcessId(window, &process);
+        if (process == GetCurrentProcessId())
+            return window;
     }
-    return condition();
+    return nullptr;
 }
 
 bool Shown(HWND dialog, int id)
@@ -107,9 +110,9 @@ protected:
         std::thread user([&] {
             // The recorder's window comes at the end of the dialog's set-up.
             Recording recording = {};
-            if (!WaitFor([&] {
-                    recording.dialog = FindWindowA("#32770", "OLE Code Inserter ");
-                    recording.recorder = FindWindowA(CMDINS_RECORDER_CLASS, nullptr);
+            if (!WaitUntil([&] {
+                    recording.dialog = OwnWindow("#32770", "OLE Code Inserter ");
+                    recording.recorder = OwnWindow(CMDINS_RECORDER_CLASS, nullptr);
                     return recording.dialog != nullptr && recording.recorder != nullptr;
                 }))
                 return;
@@ -154,7 +157,7 @@ TEST_F(RecorderDialogTest, ARecordingStoppedElsewhereEndsAsIfStopWerePressed)
     EXPECT_TRUE(Press([](const Recording& r) {
         r.record(L"Lexaro.US.SelectWord()");
         r.changeState(CMDINS_STATE_STOPPED);
-        EXPECT_TRUE(WaitFor([&] { return !IsWindow(r.dialog); }));
+        EXPECT_TRUE(WaitUntil([&] { return !IsWindow(r.dialog); }));
     }));
     EXPECT_EQ(g_typed, (std::vector<TypedLine>{{"Lexaro.US.SelectWord()", true, true}}));
 }
@@ -171,9 +174,9 @@ TEST_F(RecorderDialogTest, PauseAndResumeSwapAndTheTimerFollowsTheRecorder)
         EXPECT_TRUE(Shown(r.dialog, IDC_RECORD_PAUSE));
         // Paused elsewhere, then resumed elsewhere: the next ticks follow.
         r.changeState(CMDINS_STATE_PAUSED);
-        EXPECT_TRUE(WaitFor([&] { return Shown(r.dialog, IDC_RECORD_RESUME) && !Shown(r.dialog, IDC_RECORD_PAUSE); }));
+        EXPECT_TRUE(WaitUntil([&] { return Shown(r.dialog, IDC_RECORD_RESUME) && !Shown(r.dialog, IDC_RECORD_PAUSE); }));
         r.changeState(CMDINS_STATE_RECORDING);
-        EXPECT_TRUE(WaitFor([&] { return Shown(r.dialog, IDC_RECORD_PAUSE) && !Shown(r.dialog, IDC_RECORD_RESUME); }));
+        EXPECT_TRUE(WaitUntil([&] { return Shown(r.dialog, IDC_RECORD_PAUSE) && !Shown(r.dialog, IDC_RECORD_RESUME); }));
         // A refused pause changes nothing.
         SetEnvironmentVariableA(SUITE_STANDIN_FAIL_VARIABLE, "RecorderPause");
         r.click(IDC_RECORD_PAUSE);

@@ -167,8 +167,8 @@ TEST_F(AutoscribeBlackBoxTest, RecordedCommandsAreTypedAtStop)
     Click(inserter, KMAC_ID_BUTTON_B);
     HWND record = program.waitForDialog("OLE Code Inserter ");
     ASSERT_NE(record, nullptr);
-    HWND recorder = nullptr;
-    ASSERT_TRUE(WaitUntil([&] { return (recorder = FindWindowA(CMDINS_RECORDER_CLASS, nullptr)) != nullptr; }));
+    HWND recorder = program.waitForHiddenWindow(CMDINS_RECORDER_CLASS);
+    ASSERT_NE(recorder, nullptr);
     EXPECT_FALSE(IsWindowVisible(inserter));
     for (const wchar_t* text : {L"Lexaro.US.MarginLeft(Left: 1p)", L"Lexaro.US.SelectWord()"}) {
         COPYDATASTRUCT data = {CMDINS_COPY_TEXT, static_cast<DWORD>((wcslen(text) + 1) * sizeof(WCHAR)),
@@ -254,5 +254,51 @@ TEST_F(AutoscribeBlackBoxTest, ASecondCopyOnlyBringsTheFirstCopysInserterToTheFr
     }
     EXPECT_EQ(GetForegroundWindow(), inserter);
     EXPECT_EQ(CloseInserter(first, inserter), 0);
+}
+}
+
+namespace {
+// A copy of the program in a folder without the shared code, which it then
+// finds only through the shared-code folder it makes current.
+class LoneCopyTest : public AutoscribeBlackBoxTest
+{
+protected:
+    void SetUp() override
+    {
+        AutoscribeBlackBoxTest::SetUp();
+        char temp[MAX_PATH] = "";
+        GetTempPathA(sizeof temp, temp);
+        m_folder = std::string(temp) + "autoscribe alone";
+        CreateDirectoryA(m_folder.c_str(), nullptr);
+        m_copy = m_folder + "\\autoscribe.exe";
+        ASSERT_TRUE(CopyFileA(BuiltProgram().c_str(), m_copy.c_str(), FALSE));
+        m_fakes.openVisualBasic();
+    }
+    void TearDown() override
+    {
+        DeleteFileA(m_copy.c_str());
+        RemoveDirectoryA(m_folder.c_str());
+    }
+
+    std::string m_folder;
+    std::string m_copy;
+};
+
+TEST_F(LoneCopyTest, WithoutTheSharedCodeItSaysSo)
+{
+    AutoscribeProcess program(m_copy);
+    EXPECT_EQ(program.takeBox(),
+              (ChildBox{"OLE Code Inserter", "Error: Kindrel DLL's could not be found or loaded."}));
+    EXPECT_EQ(program.wait(), 0);
+}
+
+TEST_F(LoneCopyTest, TheSharedCodeFolderIsWhereItFindsTheLibraries)
+{
+    std::string shared = BuiltProgram().substr(0, BuiltProgram().find_last_of('\\'));
+    m_registry.setString(HKEY_LOCAL_MACHINE, "SOFTWARE\\Brindle\\KDLegacy", "7", shared);
+    AutoscribeProcess program(m_copy);
+    HWND inserter = Inserter(program, "OLE Code Inserter for Visual Basic");
+    ASSERT_NE(inserter, nullptr);
+    EXPECT_EQ(CloseInserter(program, inserter), 0);
 }
 }

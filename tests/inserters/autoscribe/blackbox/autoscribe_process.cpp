@@ -9,6 +9,7 @@ struct Search
     const char* className;
     const char* title;
     bool boxesOnly;
+    bool hiddenToo;
     HWND found;
 };
 
@@ -24,7 +25,7 @@ BOOL CALLBACK Match(HWND window, LPARAM lParam)
     auto* search = reinterpret_cast<Search*>(lParam);
     DWORD process = 0;
     GetWindowThreadProcessId(window, &process);
-    if (process != search->process || !IsWindowVisible(window))
+    if (process != search->process || (!search->hiddenToo && !IsWindowVisible(window)))
         return TRUE;
     char className[64] = "";
     GetClassNameA(window, className, sizeof className);
@@ -38,22 +39,12 @@ BOOL CALLBACK Match(HWND window, LPARAM lParam)
     return FALSE;
 }
 
-HWND Find(DWORD process, const char* className, const char* title, bool boxesOnly)
+HWND Find(DWORD process, const char* className, const char* title, bool boxesOnly, bool hiddenToo = false)
 {
-    Search search = {process, className, title, boxesOnly, nullptr};
+    Search search = {process, className, title, boxesOnly, hiddenToo, nullptr};
     EnumWindows(Match, reinterpret_cast<LPARAM>(&search));
     return search.found;
 }
-}
-
-bool WaitUntil(const std::function<bool()>& condition)
-{
-    for (int i = 0; i < 250; i++) {
-        if (condition())
-            return true;
-        Sleep(20);
-    }
-    return condition();
 }
 
 void Click(HWND dialog, int id)
@@ -61,15 +52,19 @@ void Click(HWND dialog, int id)
     PostMessageA(GetDlgItem(dialog, id), BM_CLICK, 0, 0);
 }
 
-AutoscribeProcess::AutoscribeProcess()
+std::string BuiltProgram()
 {
-    STARTUPINFOA startup = {};
-    startup.cb = sizeof startup;
-    // autoscribe.exe is built beside the test program.
     char path[MAX_PATH] = "";
     GetModuleFileNameA(nullptr, path, sizeof path);
     std::string folder = path;
-    std::string commandLine = "\"" + folder.substr(0, folder.find_last_of('\\') + 1) + "autoscribe.exe\"";
+    return folder.substr(0, folder.find_last_of('\\') + 1) + "autoscribe.exe";
+}
+
+AutoscribeProcess::AutoscribeProcess(const std::string& program)
+{
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    std::string commandLine = "\"" + program + "\"";
     CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &m_process);
 }
 
@@ -98,6 +93,13 @@ HWND AutoscribeProcess::waitForWindow(const char* className, const char* title)
 {
     HWND found = nullptr;
     WaitUntil([&] { return (found = Find(id(), className, title, false)) != nullptr; });
+    return found;
+}
+
+HWND AutoscribeProcess::waitForHiddenWindow(const char* className)
+{
+    HWND found = nullptr;
+    WaitUntil([&] { return (found = Find(id(), className, nullptr, false, true)) != nullptr; });
     return found;
 }
 

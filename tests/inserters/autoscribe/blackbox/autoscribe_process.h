@@ -1,10 +1,14 @@
 #pragma once
 // autoscribe.exe started as a user starts it, and its windows found and
 // answered from this process.
+#include "tests/inserters/autoscribe/wait_until.h"
+
 #include <windows.h>
 
-#include <functional>
 #include <string>
+
+// The autoscribe.exe built beside the test program.
+std::string BuiltProgram();
 
 struct ChildBox
 {
@@ -16,7 +20,8 @@ struct ChildBox
 class AutoscribeProcess
 {
 public:
-    AutoscribeProcess();
+    // The autoscribe.exe built beside the test program, or a copy elsewhere.
+    explicit AutoscribeProcess(const std::string& program = BuiltProgram());
     ~AutoscribeProcess();  // ends a copy that still runs
     AutoscribeProcess(const AutoscribeProcess&) = delete;
     AutoscribeProcess& operator=(const AutoscribeProcess&) = delete;
@@ -29,6 +34,8 @@ public:
     // A top-level window of the program with that class (NULL: any) and title,
     // waited for up to five seconds; NULL when none came.
     HWND waitForWindow(const char* className, const char* title);
+    // A window of the program that need not be visible (the recorder's).
+    HWND waitForHiddenWindow(const char* className);
     // The next message box of the program, read and closed with OK.
     ChildBox takeBox();
     // A dialog of the program other than its command inserter, by caption.
@@ -37,9 +44,6 @@ public:
 private:
     PROCESS_INFORMATION m_process = {};
 };
-
-// Waits up to five seconds for the condition, checking every 20 ms.
-bool WaitUntil(const std::function<bool()>& condition);
 
 // Clicks a button of another program's window (posted, as its handler may run
 // a modal dialog).
