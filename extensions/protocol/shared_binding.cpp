@@ -1,0 +1,36 @@
+#include "extensions/protocol/shared_binding.h"
+
+#include <cstring>
+
+namespace {
+void ClearSlots(const ProcBinding* bindings, size_t count)
+{
+    FARPROC none = nullptr;
+    for (size_t i = 0; i < count; ++i)
+        std::memcpy(bindings[i].slot, &none, sizeof none);
+}
+}
+
+HMODULE BindLibraryByName(LPCSTR library, const ProcBinding* bindings, size_t count)
+{
+    HMODULE module = LoadLibraryA(library);
+    if (!module)
+        return nullptr;
+    for (size_t i = 0; i < count; ++i) {
+        FARPROC entry = GetProcAddress(module, bindings[i].name);
+        if (!entry) {
+            FreeBoundLibrary(module, bindings, count);
+            return nullptr;
+        }
+        std::memcpy(bindings[i].slot, &entry, sizeof entry);
+    }
+    return module;
+}
+
+void FreeBoundLibrary(HMODULE& library, const ProcBinding* bindings, size_t count)
+{
+    ClearSlots(bindings, count);
+    if (library)
+        FreeLibrary(library);
+    library = nullptr;
+}

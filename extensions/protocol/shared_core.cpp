@@ -1,0 +1,3 @@
+#include "extensions/protocol/shared_core.h"
+
+CoreProcs g_core = {};

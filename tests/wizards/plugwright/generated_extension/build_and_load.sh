@@ -1,0 +1,16 @@
+#!/bin/sh
+# Generates the sample extension project with the real templates, builds it
+# with mingw against the suite's published headers (as a user's project
+# would be: the .c, the resource script and the .def), and loads the DLL in
+# the stand-in host. Skipped (77) without the compiler.
+# Usage: build_and_load.sh <emulator> <writer.exe> <loader.exe> <include dir> <work dir>
+set -eu
+emulator=$1 writer=$2 loader=$3 include=$4 work=$5
+command -v i686-w64-mingw32-gcc-posix >/dev/null 2>&1 || exit 77
+rm -rf "$work" && mkdir -p "$work"
+"$emulator" "$writer" "Z:$(echo "$work" | tr / '\\')"
+cd "$work"
+i686-w64-mingw32-gcc-posix -std=c99 -Wall -Wextra -Werror -I "$include" -c Sampler.c -o Sampler.o
+i686-w64-mingw32-windres Sampler.rc -O coff -o Sampler.res.o
+i686-w64-mingw32-gcc-posix -shared -Wl,--enable-stdcall-fixup -o Sampler.dll Sampler.o Sampler.res.o Sampler.def
+"$emulator" "$loader" "Z:$(echo "$work/Sampler.dll" | tr / '\\')"

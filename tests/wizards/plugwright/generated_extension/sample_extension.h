@@ -1,0 +1,22 @@
+#pragma once
+// The extension project the build-and-load check generates and then loads:
+// what the writer puts in and what the loader expects back.
+#include <windows.h>
+
+namespace sample_extension {
+
+const char kProject[] = "Sampler";
+// A popup under the Tools menu; an item with a button under the popup; a
+// button alone. Free texts carry quotes and backslashes.
+const char kPopup[] = "Tools2";
+const char kPopupText[] = "Dev \"Tools\"";
+const char kRun[] = "Run";
+const char kRunText[] = "Run */ it";
+const char kRunHint[] = "Runs \"it\" from C:\\work";
+const char kBar[] = "Bar";
+const char kBarHint[] = "Don't";
+const char kBitmapFile[] = "run.bmp";
+const char kWatched[] = "FileOpen";
+const WORD kWatchedId = 0x0106;
+
+}

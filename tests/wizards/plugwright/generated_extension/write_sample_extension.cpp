@@ -1,0 +1,83 @@
+// Writes the sample extension project with the real templates from the
+// program's folder, and a small bitmap for its button.
+// Usage: write_sample_extension <folder>
+#include "sample_extension.h"
+
+#include "project_files.h"
+
+#include "forms/application.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+using namespace plugwright;
+using namespace sample_extension;
+
+namespace {
+bool Write(const std::string& path, const std::string& text)
+{
+    FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr)
+        return false;
+    bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+    return std::fclose(file) == 0 && written;
+}
+
+// A 2 x 2, 24-bit bitmap file.
+std::string SmallBitmap()
+{
+    std::vector<unsigned char> bytes = {'B', 'M', 70, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0,
+                                        40, 0, 0, 0, 2, 0, 0, 0, 2, 0, 0, 0, 1, 0, 24, 0,
+                                        0, 0, 0, 0, 16, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                        0, 0, 0, 0, 0, 0, 0, 0};
+    bytes.resize(70, 0x80);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+std::unique_ptr<TTheta> Item(const char* id, const char* menuText, const char* parent, int position, int popup)
+{
+    auto item = std::make_unique<TTheta>();
+    item->Identifier = id;
+    item->MenuText = menuText;
+    item->MenuParent = parent;
+    item->MenuPos = position;
+    item->IsPopup = popup;
+    item->HasMenu = menuText[0] != '\0';
+    return item;
+}
+}
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: write_sample_extension <folder>\n");
+        return 2;
+    }
+    TThetaList items;
+    items.push_back(Item(kPopup, kPopupText, "LX_ToolsMenu", -1, 1));
+    items.push_back(Item(kRun, kRunText, kPopup, 0, 0));
+    items.back()->Hint = kRunHint;
+    items.back()->HasButton = true;
+    items.back()->ButtonText = "Run";
+    items.back()->BitmapFile = kBitmapFile;
+    items.push_back(Item(kBar, "", "", 0, 0));
+    items.back()->Hint = kBarHint;
+    items.back()->HasButton = true;
+    items.back()->ButtonText = "Bar";
+
+    TProjectChoices choices;
+    choices.project = kProject;
+    choices.folder = std::string(argv[1]) + "\\";
+    choices.addItems = true;
+    choices.items = &items;
+    choices.identifierCount = static_cast<int>(items.size());
+    choices.watched = {kWatched};
+    TProjectFiles project = ProjectFiles(choices, FolderTemplates(forms::ProgramFolder()));
+    for (const std::string& missing : project.missingTemplates)
+        std::fprintf(stderr, "template missing: %s\n", missing.c_str());
+    bool written = project.missingTemplates.empty();
+    for (const TGeneratedFile& file : project.files)
+        written = Write(file.fileName, file.text) && written;
+    return written && Write(choices.folder + kBitmapFile, SmallBitmap()) ? 0 : 1;
+}

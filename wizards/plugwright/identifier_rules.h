@@ -1,0 +1,15 @@
+#pragma once
+// What a project name and a menu identifier may hold.
+#include <string>
+
+namespace plugwright {
+
+// Not empty, a letter or '_' first, then letters, digits or '_'.
+bool IsIdentifier(const std::string& name);
+// The keys the name edits take: "A"-"Z", "a"-"z", "0"-"9" and backspace.
+bool IsNameKey(char key);
+// The text with every character the name edits refuse dropped, for text
+// that arrives around the key filter (a paste).
+std::string NameCharacters(const std::string& text);
+
+}

@@ -1,0 +1,17 @@
+#pragma once
+// Finish: the project's files written into its folder. An existing file is
+// replaced only after the user says Yes; a file that cannot be written is
+// reported and the others are still written; missing templates are named in
+// one warning at the end.
+#include "project_files.h"
+
+#include <string>
+#include <vector>
+
+namespace plugwright {
+
+// programFolder: where the templates are (ending in a backslash). Returns
+// the names of the files written, in the order written.
+std::vector<std::string> GenerateSourceFiles(const TProjectChoices& choices, const std::string& programFolder);
+
+}
