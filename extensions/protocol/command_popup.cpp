@@ -6,9 +6,14 @@ namespace {
 const size_t kMenuStateByte = 11;
 }
 
+BOOL MenuTakesItems(WMEMOBJECT menu)
+{
+    return menu && !(static_cast<const BYTE*>(menu)[kMenuStateByte] & KMENU_STATE_NOITEMS);
+}
+
 BOOL AddCommandPopup(WMEMOBJECT menu, WORD popupId, WORD firstId, WORD secondId, WORD parentId)
 {
-    if (!menu || (static_cast<const BYTE*>(menu)[kMenuStateByte] & KMENU_STATE_NOITEMS))
+    if (!MenuTakesItems(menu))
         return FALSE;
     if (!LOWORD(g_core.KpidMenuCreatePopup(menu, popupId, LXMF_POPUP)))
         return FALSE;

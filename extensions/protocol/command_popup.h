@@ -6,6 +6,10 @@
 // Item flags of the popup itself, as the host expects them.
 constexpr DWORD kCommandPopupItemFlags = LXMF_BYPOSITION | LXMF_POPUP;
 
+// FALSE when the host's menu object takes no items (bit 0x20 of its byte 11)
+// and for no menu object.
+BOOL MenuTakesItems(WMEMOBJECT menu);
+
 // Creates the popup popupId (flag LXMF_POPUP), appends the two commands to
 // it and appends the popup under parentId. Adds nothing and returns FALSE
 // when the menu object takes no items (bit 0x20 of its byte 11) and when the

@@ -1,0 +1,175 @@
+#include "tests/extensions/tracewell/tracewell_host.h"
+
+#include "extensions/tracewell/resource.h"
+#include "suite/include/rtlib70.h"
+
+namespace {
+using CompatibilityProc = DWORD(WINAPI*)(WORD appAtom, DWORD reserved);
+
+template <class Pointer> Pointer SharedCodeTest(const char* name)
+{
+    HMODULE core = GetModuleHandleA(KDCORE70_DLL);
+    return core ? reinterpret_cast<Pointer>(reinterpret_cast<void*>(GetProcAddress(core, name))) : nullptr;
+}
+
+struct DialogSearch
+{
+    const char* caption;
+    std::vector<HWND> found;
+};
+
+BOOL CALLBACK CollectDialog(HWND window, LPARAM lParam)
+{
+    auto* search = reinterpret_cast<DialogSearch*>(lParam);
+    char className[16] = "";
+    char caption[64] = "";
+    GetClassNameA(window, className, sizeof className);
+    GetWindowTextA(window, caption, sizeof caption);
+    if (lstrcmpA(className, "#32770") == 0 && lstrcmpA(caption, search->caption) == 0)
+        search->found.push_back(window);
+    return TRUE;
+}
+
+std::vector<HWND> Dialogs(const char* caption)
+{
+    DialogSearch search = {caption, {}};
+    EnumThreadWindows(GetCurrentThreadId(), CollectDialog, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+std::string ItemString(HWND control, UINT lengthMessage, UINT textMessage, WPARAM index)
+{
+    LRESULT length = SendMessageA(control, lengthMessage, index, 0);
+    if (length < 0)
+        return "";
+    std::string text(static_cast<size_t>(length) + 1, '\0');
+    SendMessageA(control, textMessage, index, reinterpret_cast<LPARAM>(&text[0]));
+    return text.c_str();
+}
+}
+
+std::string BesideProgram(const std::string& file)
+{
+    char path[MAX_PATH] = "";
+    GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string folder = path;
+    return folder.substr(0, folder.find_last_of("\\/") + 1) + file;
+}
+
+bool IsLoadedBesideProgram(const std::string& file)
+{
+    return GetModuleHandleA(BesideProgram(file).c_str()) != nullptr;
+}
+
+std::vector<KTHETAINFO> RegisteredCommands(WORD appAtom)
+{
+    std::vector<KTHETAINFO> commands;
+    auto dynaTheta = SharedCodeTest<PFN_KdTestGetDynaTheta>("KdTestGetDynaTheta");
+    KTHETAINFO info = {};
+    for (int index = 0; dynaTheta && dynaTheta(appAtom, index, &info); ++index)
+        commands.push_back(info);
+    return commands;
+}
+
+HWND FindDialog(const char* caption)
+{
+    std::vector<HWND> found = Dialogs(caption);
+    return found.empty() ? nullptr : found.front();
+}
+
+int CountDialogs(const char* caption)
+{
+    return static_cast<int>(Dialogs(caption).size());
+}
+
+std::vector<std::string> ListLines(HWND list)
+{
+    std::vector<std::string> lines;
+    LRESULT count = SendMessageA(list, LB_GETCOUNT, 0, 0);
+    for (LRESULT i = 0; i < count; ++i)
+        lines.push_back(ItemString(list, LB_GETTEXTLEN, LB_GETTEXT, i));
+    return lines;
+}
+
+std::vector<std::string> ComboItems(HWND combo)
+{
+    std::vector<std::string> items;
+    LRESULT count = SendMessageA(combo, CB_GETCOUNT, 0, 0);
+    for (LRESULT i = 0; i < count; ++i)
+        items.push_back(ItemString(combo, CB_GETLBTEXTLEN, CB_GETLBTEXT, i));
+    return items;
+}
+
+std::string ComboSelection(HWND combo)
+{
+    LRESULT item = SendMessageA(combo, CB_GETCURSEL, 0, 0);
+    return item == CB_ERR ? "" : ItemString(combo, CB_GETLBTEXTLEN, CB_GETLBTEXT, item);
+}
+
+std::string ItemText(HWND dialog, int id)
+{
+    char text[600] = "";
+    GetDlgItemTextA(dialog, id, text, sizeof text);
+    return text;
+}
+
+void TracewellHost::SetUp()
+{
+    m_registry.setString(HKEY_LOCAL_MACHINE, std::string(KPID_PIDS_KEY) + "\\Lexaro", KD_LANG_US,
+                         BesideProgram(kLexaroCommands));
+    m_registry.setString(HKEY_LOCAL_MACHINE, std::string(KPID_PIDS_KEY) + "\\Vizmora", KD_LANG_US,
+                         BesideProgram(kVizmoraCommands));
+    m_host = std::make_unique<ExtensionHost>(m_application);
+    ASSERT_EQ(m_host->Load(kTracewell), LoadStatus::Loaded);
+}
+
+void TracewellHost::TearDown()
+{
+    if (m_host) {
+        UnloadReport report = m_host->Unload();
+        EXPECT_EQ(report.windowsLeftOpen, 0) << "tracewell ends its dialogs at its detach";
+        if (auto reset = SharedCodeTest<PFN_KdTestResetThetas>("KdTestResetThetas"))
+            reset();
+        m_host.reset();
+    }
+    for (ATOM atom : m_atoms)
+        GlobalDeleteAtom(atom);
+}
+
+WORD TracewellHost::CommandId(const std::wstring& name) const
+{
+    for (const KTHETAINFO& command : RegisteredCommands(m_host->applicationAtom()))
+        if (name == command.wzName)
+            return command.wTempId;
+    return KD_NO_TEMPID;
+}
+
+DWORD TracewellHost::RecordApplication(const char* name)
+{
+    ATOM atom = GlobalAddAtomA(name);
+    m_atoms.push_back(atom);
+    return reinterpret_cast<CompatibilityProc>(reinterpret_cast<void*>(m_host->EntryPoint(2)))(atom, 0);
+}
+
+DWORD TracewellHost::LoadMenu(KMENUOBJECT& menu)
+{
+    return m_host->DeliverMenuLoad(&menu);
+}
+
+HWND TracewellHost::OpenShowTokens()
+{
+    EXPECT_EQ(m_host->DeliverToken(CommandId(L"ShowTokens")), 1u);
+    return FindDialog("Show Tokens");
+}
+
+HWND TracewellHost::OpenSendToken()
+{
+    EXPECT_EQ(m_host->DeliverToken(CommandId(L"SendTokens")), 1u);
+    return FindDialog("Send Token");
+}
+
+void TracewellHost::Send(HWND dialog, const char* tokenText)
+{
+    SetDlgItemTextA(dialog, IDC_TOKENTEXT, tokenText);
+    SendMessageA(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
+}
