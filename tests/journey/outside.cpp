@@ -58,20 +58,23 @@ bool WaitUntil(const std::function<bool()>& condition, DWORD timeoutMs)
 
 std::string TextOf(HWND window)
 {
+    // WM_GETTEXT itself: GetWindowText of another process's window reads only
+    // the caption Wine keeps, which an edit control does not update.
     wchar_t wide[2048] = L"";
-    GetWindowTextW(window, wide, 2048);
+    DWORD_PTR copied = 0;
+    SendMessageTimeoutW(window, WM_GETTEXT, 2048, reinterpret_cast<LPARAM>(wide), SMTO_ABORTIFHUNG, 5000, &copied);
     char text[4096] = "";
     WideCharToMultiByte(CP_ACP, 0, wide, -1, text, sizeof text, nullptr, nullptr);
     return text;
 }
 
-std::vector<HWND> ChildrenOfClass(HWND parent, const char* className)
+std::vector<HWND> ChildrenOfClass(HWND parent, const char* className, bool showingOnly)
 {
     std::vector<HWND> children;
     for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
         char name[64] = "";
         GetClassNameA(child, name, sizeof name);
-        if (lstrcmpiA(name, className) == 0)
+        if (lstrcmpiA(name, className) == 0 && (!showingOnly || IsWindowVisible(child)))
             children.push_back(child);
     }
     return children;

@@ -22,8 +22,9 @@ void Require(bool condition, const std::string& what);
 bool WaitUntil(const std::function<bool()>& condition, DWORD timeoutMs = 20000);
 
 std::string TextOf(HWND window);
-// The direct children of a window of that class, in their order.
-std::vector<HWND> ChildrenOfClass(HWND parent, const char* className);
+// The direct children of a window of that class, in their order; with
+// `showingOnly` those that are visible (on a notebook, the page's).
+std::vector<HWND> ChildrenOfClass(HWND parent, const char* className, bool showingOnly = false);
 HWND ChildWithText(HWND parent, const std::string& text);
 std::vector<std::string> ListLines(HWND list);
 

@@ -68,17 +68,26 @@ void FillItem(DWORD wizardProcess, const std::string& picture)
     Type(edits[3], kItem);
     Type(edits[5], picture);
     Type(edits[6], "Says hello from the generated extension");
+    std::vector<HWND> parents = ChildrenOfClass(options, "ComboBox");
+    Require(parents.size() == 1, "the item editor has no Menu field");
+    if (TextOf(parents[0]) != "Tools") {
+        Tell("the Menu field reads \"" + TextOf(parents[0]) + "\"; Tools typed in");
+        Type(parents[0], "Tools");
+    }
     Click(options, "OK");
-    Require(WaitUntil([&] { return !IsWindowVisible(options); }, 5000), "the item editor stays open after OK");
+    if (!WaitUntil([&] { return !IsWindowVisible(options); }, 5000)) {
+        Box refused = WaitForBox(wizardProcess, 1000);
+        Require(false, "the item editor stays open after OK: " + refused.text);
+    }
 }
 
 void PickWatchedCommand(HWND wizard)
 {
-    std::vector<HWND> lists = ChildrenOfClass(wizard, "ListBox");
-    Require(lists.size() == 3, "the wizard shows " + std::to_string(lists.size()) + " lists, not 3");
-    HWND commands = lists[1];
-    HWND watch = lists[2];
-    Require(WaitUntil([&] { return IsWindowVisible(commands) != FALSE; }, 5000), "the commands page did not show");
+    std::vector<HWND> lists;
+    Require(WaitUntil([&] { return (lists = ChildrenOfClass(wizard, "ListBox", true)).size() == 2; }, 5000),
+            "the commands page with its two lists did not show");
+    HWND commands = lists[0];
+    HWND watch = lists[1];
     std::vector<std::string> names = ListLines(commands);
     int index = -1;
     for (size_t i = 0; i < names.size(); ++i)
@@ -98,16 +107,26 @@ void GenerateProject(const Places& places, const Project& project)
 {
     std::string projectsFolder = project.folder.substr(0, project.folder.find_last_of('\\'));
     CreateDirectoryA(projectsFolder.c_str(), nullptr);
-    std::string picture = projectsFolder + "\\greet.bmp";
-    WriteButtonPicture(picture);
+    // The button's picture lies in the project folder, so the resource
+    // script names it relative to the folder it is built in.
+    std::string picture = "greet.bmp";
 
     Program wizardProgram(places.bin + "plugwright.exe", "");
     HWND wizard = WaitForProcessWindow(wizardProgram.id(), kWizard);
     Require(wizard != nullptr, std::string("plugwright showed no \"") + kWizard + "\"");
     Next(wizard);
     Next(wizard);
-    std::vector<HWND> edits = ChildrenOfClass(wizard, "Edit");
-    Require(edits.size() >= 2, "the project page has no name and path fields");
+    std::vector<HWND> edits;
+    Require(WaitUntil(
+                [&] {
+                    edits.clear();
+                    for (HWND edit : ChildrenOfClass(wizard, "Edit", true))
+                        if (!(GetWindowLongA(edit, GWL_STYLE) & ES_READONLY))
+                            edits.push_back(edit);
+                    return edits.size() == 2;
+                },
+                5000),
+            "the project page with its name and path fields did not show");
     Type(edits[1], projectsFolder);
     Type(edits[0], project.name);
     Require(TextOf(edits[1]) == project.folder,
@@ -122,8 +141,11 @@ void GenerateProject(const Places& places, const Project& project)
     Next(wizard);
     Click(wizard, "Add");
     FillItem(wizardProgram.id(), picture);
-    std::vector<HWND> lists = ChildrenOfClass(wizard, "ListBox");
-    Require(!lists.empty() && ListLines(lists[0]) == std::vector<std::string>{kItem}, "Greet is not listed");
+    std::vector<HWND> lists = ChildrenOfClass(wizard, "ListBox", true);
+    Require(lists.size() == 1 && WaitUntil([&] { return ListLines(lists[0]) == std::vector<std::string>{kItem}; }, 5000),
+            "Greet is not listed: " + std::to_string(lists.size()) + " lists, the first with " +
+                std::to_string(SendMessageW(lists[0], LB_GETCOUNT, 0, 0)) + " lines" +
+                (ListLines(lists[0]).empty() ? "" : ", \"" + ListLines(lists[0])[0] + "\""));
     Next(wizard);
     PickWatchedCommand(wizard);
     Next(wizard);
@@ -138,6 +160,7 @@ void GenerateProject(const Places& places, const Project& project)
         Require(listed.find(file) != std::string::npos, "the list of written files lacks " + file);
         Require(FileExists(file), file + " was not written");
     }
+    WriteButtonPicture(project.folder + "\\" + picture);
     Tell("written: " + project.name + ".c, .h, .def and .rc in " + project.folder);
     PostMessageA(written, WM_CLOSE, 0, 0);
     HWND notes = WaitForProcessWindow(wizardProgram.id(), "Special Notes");
