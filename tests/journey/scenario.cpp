@@ -153,9 +153,12 @@ void InsertTokenCode(const Places& places)
                 20000),
             "nothing was typed into the editor: " + typed);
     Require(typed.find("SendTkn( LX_TableCreate );") != std::string::npos, "the typed code sends no TableCreate");
-    Tell("typed into the editor: " + typed.substr(typed.find("InitTkn")));
+    Tell("typed into the editor:");
+    std::istringstream typedLines(typed.substr(typed.find("InitTkn( ")));
+    for (std::string line; std::getline(typedLines, line);)
+        Tell("    " + line);
     // The user ends the function and saves.
-    HWND frame = FindWindowA("CPPFRAME", nullptr);
+    HWND frame = FindWindowA("OWL_CPPFRAME", "Borland C++");
     HWND client = frame ? FindWindowExA(frame, nullptr, "MDIClient", nullptr) : nullptr;
     HWND child = client ? reinterpret_cast<HWND>(SendMessageA(client, WM_MDIGETACTIVE, 0, 0)) : nullptr;
     HWND edit = child ? FindWindowExA(child, nullptr, "EditWindClass", nullptr) : nullptr;
@@ -165,7 +168,7 @@ void InsertTokenCode(const Places& places)
     Sleep(300);
     PostMessageA(GetDlgItem(save, 1), BM_CLICK, 0, 0);
     Sleep(500);
-    Click(inserter, "&Close");
+    Click(inserter, "Close");
     PostMessageA(save, WM_CLOSE, 0, 0);
     editor.WaitForExit(10000);
     scribe.WaitForExit(10000);

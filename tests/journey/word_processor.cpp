@@ -42,7 +42,9 @@ std::vector<std::string> WordProcessor::MenuBar() const
         std::string now = Highlighted();
         if (!items.empty() && now == items.front())
             break;
-        items.push_back(now);
+        // The window's own system menu lies between the last item and the first.
+        if (!now.empty())
+            items.push_back(now);
         PostMessageA(m_window, WM_KEYDOWN, VK_RIGHT, 1);
         Sleep(150);
     }
