@@ -1,5 +1,10 @@
 #include "link_window.h"
 
+namespace {
+// The command-line switches the shared code looks for.
+const LPCSTR kTaskSwitches[] = {"LXCWIN", "LXC", nullptr};
+}
+
 LinkWindow CreateLinkWindow(const LinkWindowRequest& request)
 {
     LinkWindow link;
@@ -8,8 +13,7 @@ LinkWindow CreateLinkWindow(const LinkWindowRequest& request)
     if (request.allocTaskParam != nullptr) {
         record.dwTaskParam = request.allocTaskParam();
         if (request.findParams != nullptr) {
-            LPCSTR names[] = {"LXCWIN", "LXC", nullptr};
-            request.findParams(request.commandLine, names, request.findParamsExtra, record.dwTaskParam, 0);
+            request.findParams(request.commandLine, kTaskSwitches, request.findParamsExtra, record.dwTaskParam, 0);
         }
     }
     record.lpfnLinkWndProc = request.forwarder;

@@ -41,21 +41,20 @@ int RunTokenscribe(HINSTANCE instance, LPSTR commandLine, int show)
     RegisterMainClass(instance);
     HWND window = CreateWindowA(TOKENSCRIBE_CLASS, TOKENSCRIBE_TITLE, WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX,
                                 -100, -100, 1, 1, nullptr, nullptr, instance, nullptr);
+    MSG message = {};
     if (window != nullptr) {
         ShowWindow(window, show);
         UpdateWindow(window);
-    }
-
-    MSG message = {};
-    while (GetMessageA(&message, nullptr, 0, 0) > 0) {
-        if (!g_shared.DBMIsDialogMessage(&message)) {
-            TranslateMessage(&message);
-            DispatchMessageA(&message);
+        while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+            if (!g_shared.DBMIsDialogMessage(&message)) {
+                TranslateMessage(&message);
+                DispatchMessageA(&message);
+            }
         }
     }
 
     DestroyInserterLink();
     UnguardQueuedInsertText();
     FreeSharedCode();
-    return static_cast<int>(message.wParam);
+    return window != nullptr ? static_cast<int>(message.wParam) : -1;
 }

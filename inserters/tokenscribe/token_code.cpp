@@ -142,6 +142,8 @@ int WriteToken(const std::string& product, const std::string& language, std::str
 int InsertTknCode(LPSTR text)
 {
     g_pendingLines.clear();
+    if (text == nullptr)
+        return kTknCodeNotFound;
     // The text stays as the command inserter gave it.
     std::string rest = text;
     std::string product;

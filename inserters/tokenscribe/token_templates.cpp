@@ -100,6 +100,33 @@ std::string ParameterLine(TknLanguage language, WORD index, DWORD type, WORD fla
     return FormatLine(format, index, ParmTypeName(type), flags, valueSource.c_str());
 }
 
+// C hands the literal itself (16-bit for the variable text); Pascal copies
+// the text into its buffer first.
+std::vector<std::string> TextLines(TknLanguage language, WORD index, DWORD type, WORD flags, const char* value,
+                                   bool wide)
+{
+    std::string text = Escaped(language, value);
+    if (language == TknLanguage::C)
+        return {ParameterLine(language, index, type, flags, (wide ? "L\"" : "\"") + text + "\"")};
+    return {FormatLine("StrPCopy (szBuf, '%s');\r\n", text.c_str()),
+            ParameterLine(language, index, type, flags, "@szBuf")};
+}
+
+// The 16-bit text is converted into a buffer made for it: twice the escaped
+// text's length plus 2 in C, twice the text's own length plus 2 in Pascal.
+std::vector<std::string> WordTextLines(TknLanguage language, WORD index, DWORD type, WORD flags, const char* value)
+{
+    std::string text = Escaped(language, value);
+    std::string parameter = ParameterLine(language, index, type, flags, "lpwzBuf");
+    if (language == TknLanguage::C)
+        return {FormatLine("lpwzBuf = (LPWZ)AllocPtr( (int)%d, GHND );", static_cast<int>(text.size()) * 2 + 2),
+                FormatLine("lpfnK6azTowz( (LPSTR)\"%s\", lpwzBuf );", text.c_str()), parameter,
+                "FreePtr( lpwzBuf );"};
+    int size = lstrlenA(value) * 2 + 2;
+    return {FormatLine("GetMem( lpwzBuf, %d );", size), FormatLine("K6azTowz( '%s', lpwzBuf );", text.c_str()),
+            parameter, FormatLine("FreeMem( lpwzBuf, %d );", size)};
+}
+
 }
 
 std::string FormatLine(const char* format, ...)
@@ -126,26 +153,12 @@ const char* ParmTypeName(DWORD type)
 std::vector<std::string> ParameterLines(TknLanguage language, WORD index, DWORD type, WORD flags, const char* value)
 {
     ValueKind kind = KindOf(type);
-    std::string text = Escaped(language, value);
-    bool c = language == TknLanguage::C;
     switch (kind) {
     case ValueKind::Text:
     case ValueKind::VariableText:
-        if (c)
-            return {ParameterLine(language, index, type, flags,
-                                  (kind == ValueKind::Text ? "\"" : "L\"") + text + "\"")};
-        return {FormatLine("StrPCopy (szBuf, '%s');\r\n", text.c_str()),
-                ParameterLine(language, index, type, flags, "@szBuf")};
+        return TextLines(language, index, type, flags, value, kind == ValueKind::VariableText);
     case ValueKind::WordText:
-        if (c)
-            return {FormatLine("lpwzBuf = (LPWZ)AllocPtr( (int)%d, GHND );", static_cast<int>(text.size()) * 2 + 2),
-                    FormatLine("lpfnK6azTowz( (LPSTR)\"%s\", lpwzBuf );", text.c_str()),
-                    ParameterLine(language, index, type, flags, "lpwzBuf"), "FreePtr( lpwzBuf );"};
-        {
-            int size = lstrlenA(value) * 2 + 2;
-            return {FormatLine("GetMem( lpwzBuf, %d );", size), FormatLine("K6azTowz( '%s', lpwzBuf );", text.c_str()),
-                    ParameterLine(language, index, type, flags, "lpwzBuf"), FormatLine("FreeMem( lpwzBuf, %d );", size)};
-        }
+        return WordTextLines(language, index, type, flags, value);
     default:
         return {ParameterLine(language, index, type, flags, NumberSource(kind, value))};
     }

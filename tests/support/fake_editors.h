@@ -37,7 +37,8 @@ struct KeyMessage
 };
 
 // A key pressed or released with keybd_event anywhere on the desktop, seen by
-// a low-level hook (and swallowed there, so it changes no key state).
+// a low-level hook (and swallowed there, so it changes no key state). With
+// two FakeEditors alive, the one made last sees the keys.
 struct InjectedKey
 {
     DWORD vk;

@@ -7,9 +7,10 @@ constexpr UINT kRunAction = WM_APP + 1;
 constexpr UINT kSyncMarker = WM_APP + 2;
 constexpr int kFirstMdiChildId = 50000;
 
-FakeEditors* g_fakes = nullptr;
+// Each FakeEditors has a thread of its own; its windows and hook run there.
+thread_local FakeEditors* g_fakes = nullptr;
 // The message the fakes' loop is dispatching, to tell posted from internal.
-const MSG* g_dispatching = nullptr;
+thread_local const MSG* g_dispatching = nullptr;
 
 bool IsRecorded(UINT message)
 {
@@ -163,7 +164,6 @@ void KeepCreationOrder(const std::vector<HWND>& children)
 
 FakeEditors::FakeEditors()
 {
-    g_fakes = this;
     std::unique_lock<std::mutex> lock(m_mutex);
     m_thread = std::thread([this] { threadMain(); });
     m_ready.wait(lock, [this] { return m_control != nullptr; });
@@ -177,11 +177,11 @@ FakeEditors::~FakeEditors()
     });
     PostThreadMessageA(m_threadId, WM_QUIT, 0, 0);
     m_thread.join();
-    g_fakes = nullptr;
 }
 
 void FakeEditors::threadMain()
 {
+    g_fakes = this;
     RegisterFakeClasses();
     m_keyboardHook = SetWindowsHookExA(WH_KEYBOARD_LL, KeyboardHook, GetModuleHandleA(nullptr), 0);
     HWND control = CreateWindowA("FakeEditorsControl", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,

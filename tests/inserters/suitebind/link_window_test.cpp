@@ -43,10 +43,10 @@ DWORD WINAPI RecordAllocTaskParam()
     return g_allocatedTask;
 }
 
-DWORD WINAPI RecordFindParams(LPSTR commandLine, LPCSTR* names, LPSTR extra, DWORD task, DWORD reserved)
+DWORD WINAPI RecordFindParams(LPSTR commandLine, const LPCSTR* names, LPSTR extra, DWORD task, DWORD reserved)
 {
     FindParamsCall call = {commandLine, {}, extra, task};
-    for (LPCSTR* name = names; *name != nullptr; ++name)
+    for (const LPCSTR* name = names; *name != nullptr; ++name)
         call.names.push_back(*name);
     g_findParamsCalls.push_back(call);
     return g_findParams(commandLine, names, extra, task, reserved);

@@ -4,6 +4,7 @@
 #include "scribe_process.h"
 
 #include "inserters/tokenscribe/compiler_choice.h"
+#include "inserters/tokenscribe/shared_procs.h"
 #include "tests/support/fake_editors.h"
 #include "tests/support/registry_fixture.h"
 #include "tests/support/temp_file.h"
@@ -179,6 +180,53 @@ TEST_F(ProgramTest, WithTheChosenCompilerNotRunningAnInsertedCommandIsNotTyped)
     EXPECT_EQ(text, kNotRunning);
     PostMessageA(box, WM_COMMAND, IDOK, 0);
     EXPECT_EQ(CharactersTyped(m_fakes, delphi.editor), "");
+    closeInserter(program, inserter);
+}
+
+TEST_F(ProgramTest, TheInsertersCompilersButtonChangesTheCompilerTypedInto)
+{
+    storeCompiler(kCompilerDelphi);
+    FakeIde delphi = m_fakes.openDelphi();
+    FakeIde borland = m_fakes.openBorlandCpp();
+    ScribeProcess program(Program());
+    HWND inserter = program.waitForWindow("Insert Token Information");
+    ASSERT_NE(inserter, nullptr);
+
+    Click(inserter, KMAC_ID_BUTTON_B);
+    HWND dialog = program.waitForWindow("Compiler Choices");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(IsDlgButtonChecked(dialog, kCompilerDelphi), static_cast<UINT>(BST_CHECKED)) << "the current choice";
+    Click(dialog, kCompilerBorland);
+    Click(dialog, IDOK);
+    EXPECT_TRUE(WaitUntil([] { return ReadCompilerType() == kCompilerBorland; }));
+
+    insert(inserter, "Lexaro.US.SelectWord()");
+    EXPECT_TRUE(WaitUntil([&] { return Enters(m_fakes, borland.editor) == 3; }));
+    EXPECT_EQ(CharactersTyped(m_fakes, delphi.editor), "");
+    closeInserter(program, inserter);
+}
+
+// The text's pointer means something only inside the program: a text that
+// another process sends or posts is not read.
+TEST_F(ProgramTest, AnotherProcesssTextIsNotTaken)
+{
+    storeCompiler(kCompilerDelphi);
+    FakeIde delphi = m_fakes.openDelphi();
+    ScribeProcess program(Program());
+    HWND inserter = program.waitForWindow("Insert Token Information");
+    ASSERT_NE(inserter, nullptr);
+    HWND window = FindWindowA("TknCodeInserter", nullptr);
+    UINT shared = g_shared.KshSharedMsg();
+    LPARAM foreign = reinterpret_cast<LPARAM>("Lexaro.US.SelectWord()");
+
+    SendMessageA(window, shared, KMAC_INSERTTEXT, foreign);
+    PostMessageA(window, shared, KMAC_INSERTTEXT, foreign);
+    PostMessageA(window, shared, KMAC_INSERTTEXT, 0x10);
+
+    insert(inserter, "Lexaro.US.?Cursor()");
+    EXPECT_TRUE(WaitUntil([&] { return Enters(m_fakes, delphi.editor) == 3; }));
+    Sleep(100);
+    EXPECT_EQ(CharactersTyped(m_fakes, delphi.editor), "InitTkn( 0 );SendTkn( LX_QCursor );FreeTkn( );");
     closeInserter(program, inserter);
 }
 

@@ -146,3 +146,25 @@ TEST_F(TokenTypingTest, AnEditorClosedWhileTypingStopsTheTypingWithTheNotRunning
 }
 
 }
+
+namespace {
+
+TEST(FakeEditors, TwoSetsSideBySideEachRecordTheirOwnWindows)
+{
+    FakeEditors first;
+    FakeEditors second;
+    FakeIde delphi = first.openDelphi();
+    FakeIde visualCpp = second.openVisualCpp();
+    ForgetEditWindows();
+    g_compiler = kCompilerDelphi;
+
+    ASSERT_TRUE(TypeLine("x"));
+    first.sync();
+
+    EXPECT_EQ(first.lines(delphi.editor), std::vector<std::string>{"x"});
+    EXPECT_TRUE(second.log(delphi.editor).empty());
+    EXPECT_TRUE(second.log(visualCpp.editor).empty());
+    ForgetEditWindows();
+}
+
+}
