@@ -45,6 +45,7 @@ public:
     void SetFocus();
     bool Focused() const;
 
+    // Shown as a tooltip; set before the form is created.
     std::string Hint;
     // Shown on a right-click or the menu key over the control.
     TPopupMenu* PopupMenu = nullptr;

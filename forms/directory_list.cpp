@@ -69,8 +69,8 @@ void TDirectoryListBox::Fill()
     m_openFolders = 0;
     for (size_t start = 0; start < rest.size();) {
         size_t end = rest.find('\\', start);
-        std::string part = rest.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        Add(m_openFolders == 0 ? part + "\\" : part);
+        std::string folder = rest.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        Add(m_openFolders == 0 ? folder + "\\" : folder);
         ++m_openFolders;
         start = end == std::string::npos ? rest.size() : end + 1;
     }
@@ -95,8 +95,8 @@ void TDirectoryListBox::OpenEntry(int index)
         return;
     std::string path;
     if (index < m_openFolders) {
-        for (int part = 0; part <= index; ++part)
-            path += Item(part) + (part == 0 ? "" : "\\");
+        for (int open = 0; open <= index; ++open)
+            path += Item(open) + (open == 0 ? "" : "\\");
     } else {
         path = m_directory + (m_directory.back() == '\\' ? "" : "\\") + Item(index);
     }

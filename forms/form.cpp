@@ -17,7 +17,7 @@ void RegisterCommonControls()
     static bool registered = false;
     if (registered)
         return;
-    INITCOMMONCONTROLSEX classes = {sizeof classes, ICC_UPDOWN_CLASS | ICC_TREEVIEW_CLASSES | ICC_STANDARD_CLASSES};
+    INITCOMMONCONTROLSEX classes = {sizeof classes, ICC_UPDOWN_CLASS | ICC_TREEVIEW_CLASSES | ICC_STANDARD_CLASSES | ICC_BAR_CLASSES};
     registered = ::InitCommonControlsEx(&classes) != FALSE;
 }
 
@@ -36,6 +36,9 @@ TForm::TForm(std::string name, std::string caption, int width, int height, TBord
 
 TForm::~TForm()
 {
+    // The controls of a derived form are gone already: the window's last
+    // messages must not reach them.
+    m_created = false;
     if (m_handle != nullptr)
         ::DestroyWindow(m_handle);
 }
@@ -94,7 +97,28 @@ void TForm::Create()
         if (button != nullptr && button->Default)
             ::SendMessageA(m_handle, DM_SETDEFID, placed.firstId, 0);
     }
+    AddHints();
     m_created = true;
+}
+
+void TForm::AddHints()
+{
+    for (const Placed& placed : m_controls) {
+        TControl& control = *placed.control;
+        if (control.Hint.empty() || control.Handle() == nullptr)
+            continue;
+        if (m_hints == nullptr)
+            m_hints = ::CreateWindowExA(0, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT,
+                                        CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, m_handle, nullptr,
+                                        ::GetModuleHandleA(nullptr), nullptr);
+        TOOLINFOA tool = {};
+        tool.cbSize = sizeof tool;
+        tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+        tool.hwnd = m_handle;
+        tool.uId = reinterpret_cast<UINT_PTR>(control.Handle());
+        tool.lpszText = const_cast<LPSTR>(control.Hint.c_str());
+        ::SendMessageA(m_hints, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+    }
 }
 
 std::string TForm::Caption() const

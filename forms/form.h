@@ -96,6 +96,8 @@ private:
             event();
     }
     DWORD Style() const;
+    // A tooltip for each control with a hint.
+    void AddHints();
 
     struct Placed
     {
@@ -111,6 +113,7 @@ private:
     std::vector<Placed> m_controls;
     WORD m_nextId = 1000;
     HWND m_handle = nullptr;
+    HWND m_hints = nullptr;
     bool m_created = false;
     bool m_modal = false;
     bool m_closeRequested = false;

@@ -13,7 +13,7 @@ const TStringsControl::Messages kListBoxMessages = {LB_ADDSTRING,   LB_INSERTSTR
 const TStringsControl::Messages kComboBoxMessages = {CB_ADDSTRING,   CB_INSERTSTRING, CB_DELETESTRING,
                                                      CB_RESETCONTENT, CB_GETCOUNT,     CB_GETLBTEXT,
                                                      CB_GETLBTEXTLEN, CB_GETCURSEL,    CB_SETCURSEL};
-// The drop-down part of a combo box, below its edit.
+// The height of a combo box's drop-down list, below its edit.
 const int kDropDownHeight = 80;
 }
 

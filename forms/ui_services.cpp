@@ -34,16 +34,18 @@ int Win32UiServices::ShowModal(TForm& form)
 
 bool Win32UiServices::BrowseForFolder(HWND owner, std::string& folder)
 {
+    // The shell's browser needs COM on this thread.
+    HRESULT com = ::CoInitialize(nullptr);
     BROWSEINFOA info = {};
     info.hwndOwner = owner;
     char displayName[MAX_PATH] = "";
     info.pszDisplayName = displayName;
     LPITEMIDLIST chosen = ::SHBrowseForFolderA(&info);
-    if (chosen == nullptr)
-        return false;
     char path[MAX_PATH] = "";
-    bool found = ::SHGetPathFromIDListA(chosen, path) != FALSE;
+    bool found = chosen != nullptr && ::SHGetPathFromIDListA(chosen, path) != FALSE;
     ::CoTaskMemFree(chosen);
+    if (SUCCEEDED(com))
+        ::CoUninitialize();
     if (found)
         folder = path;
     return found;

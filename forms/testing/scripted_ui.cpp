@@ -1,6 +1,7 @@
 #include "forms/testing/scripted_ui.h"
 
 #include "forms/form.h"
+#include "forms/open_dialog.h"
 
 namespace forms {
 
@@ -51,7 +52,7 @@ bool ScriptedUi::BrowseForFolder(HWND, std::string& folder)
 
 bool ScriptedUi::OpenFile(HWND, TOpenDialog& dialog)
 {
-    m_openDialogs.push_back(dialog);
+    m_openDialogs.push_back(&dialog);
     if (m_files.empty() || !m_files.front()) {
         if (!m_files.empty())
             m_files.pop_front();

@@ -2,7 +2,6 @@
 // UI services for in-process tests: message boxes are recorded and answered
 // from a script, modal forms run a scripted action instead of a loop, and
 // the folder browser and open dialog return scripted choices.
-#include "forms/open_dialog.h"
 #include "forms/ui_services.h"
 
 #include <deque>
@@ -48,8 +47,8 @@ public:
     std::vector<std::string> BoxTexts() const;
     const std::vector<std::string>& ModalForms() const { return m_modalForms; }
     int Browses() const { return m_browses; }
-    // The open dialogs run so far, as they were set when each ran.
-    const std::vector<TOpenDialog>& OpenDialogs() const { return m_openDialogs; }
+    // The open dialogs run so far (the callers' own objects).
+    const std::vector<TOpenDialog*>& OpenDialogs() const { return m_openDialogs; }
     void ClearBoxes() { m_boxes.clear(); }
 
     int MessageBox(HWND owner, const std::string& text, const std::string& caption, UINT type) override;
@@ -64,7 +63,7 @@ private:
     std::deque<std::optional<std::string>> m_files;
     std::vector<ShownBox> m_boxes;
     std::vector<std::string> m_modalForms;
-    std::vector<TOpenDialog> m_openDialogs;
+    std::vector<TOpenDialog*> m_openDialogs;
     int m_browses = 0;
 };
 

@@ -3,6 +3,8 @@
 // change; keys go through the filter first.
 #include "sample_form.h"
 
+#include <commctrl.h>
+
 #include <gtest/gtest.h>
 
 using namespace forms;
@@ -101,6 +103,64 @@ TEST_F(FormEvents, ControlsAreFoundByName)
     EXPECT_EQ(form.FindAs<TListBox>("lbPlain"), &form.lbPlain);
     EXPECT_EQ(form.FindAs<TListBox>("edName"), nullptr);
     EXPECT_EQ(form.Find("missing"), nullptr);
+}
+
+}
+
+namespace {
+
+BOOL CALLBACK FindTooltip(HWND window, LPARAM found)
+{
+    char className[64] = "";
+    ::GetClassNameA(window, className, sizeof className);
+    if (lstrcmpiA(className, TOOLTIPS_CLASSA) == 0)
+        *reinterpret_cast<HWND*>(found) = window;
+    return TRUE;
+}
+
+TEST(Hints, AControlWithAHintShowsItAsATooltip)
+{
+    TSampleForm form;
+    form.btnOK.Hint = "Closes the form";
+    form.Create();
+    HWND tooltip = nullptr;
+    ::EnumThreadWindows(::GetCurrentThreadId(), FindTooltip, reinterpret_cast<LPARAM>(&tooltip));
+    ASSERT_NE(tooltip, nullptr);
+    char text[80] = "";
+    TOOLINFOA tool = {};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = form.Handle();
+    tool.uId = reinterpret_cast<UINT_PTR>(form.btnOK.Handle());
+    tool.lpszText = text;
+    ::SendMessageA(tooltip, TTM_GETTEXTA, sizeof text, reinterpret_cast<LPARAM>(&tool));
+    EXPECT_STREQ(text, "Closes the form");
+    EXPECT_EQ(::SendMessageA(tooltip, TTM_GETTOOLCOUNT, 0, 0), 1);
+}
+
+}
+
+namespace {
+
+// A key as the dialog manager of the message loop sees it.
+void Key(HWND focus, HWND form, UINT message, WPARAM key)
+{
+    MSG msg = {focus, message, key, message == WM_SYSCHAR ? 0x20000000 : 0, 0, {0, 0}};
+    ::IsDialogMessageA(form, &msg);
+}
+
+TEST(Keyboard, TabFollowsTheOrderControlsWereAddedSkippingHiddenPagesAndALabelsAcceleratorFocusesItsEdit)
+{
+    TSampleForm form;
+    form.Create();
+    form.Show();
+    form.btnCancel.SetFocus();
+    Key(form.btnCancel.Handle(), form.Handle(), WM_SYSCHAR, 'n');
+    EXPECT_TRUE(form.edName.Focused());
+    form.rgrpKind.SetItemIndex(1);
+    Key(form.edName.Handle(), form.Handle(), WM_KEYDOWN, VK_TAB);
+    EXPECT_TRUE(form.rgrpKind.Focused());
+    Key(::GetFocus(), form.Handle(), WM_KEYDOWN, VK_TAB);
+    EXPECT_TRUE(form.mNotes.Focused());
 }
 
 }

@@ -74,6 +74,21 @@ TEST(UpDown, ArrowsStepWithinTheLimitsShowThePositionAndFireEachClick)
     EXPECT_EQ(form.edPosition.Text(), "1");
 }
 
+TEST(UpDown, AMouseClickOnAnArrowStepsAndFiresOnce)
+{
+    TControlsForm form;
+    form.udPosition.SetMax(5);
+    form.udPosition.SetPosition(2);
+    RECT bounds;
+    ::GetClientRect(form.udPosition.Handle(), &bounds);
+    LPARAM upperArrow = MAKELPARAM(bounds.right / 2, bounds.bottom / 4);
+    ::SendMessageA(form.udPosition.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, upperArrow);
+    ::SendMessageA(form.udPosition.Handle(), WM_LBUTTONUP, 0, upperArrow);
+    EXPECT_EQ(form.udPosition.Position(), 3);
+    EXPECT_EQ(form.edPosition.Text(), "3");
+    EXPECT_EQ(form.events, (Events{"updown 3"}));
+}
+
 TEST(SpinButton, EachArrowFiresItsOwnEventAndADisabledOneNone)
 {
     TControlsForm form;

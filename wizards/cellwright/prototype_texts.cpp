@@ -3,13 +3,13 @@
 namespace cellwright {
 
 namespace {
-// Each parameter through part, joined by ", ".
-template <typename Part>
-std::string JoinParams(const TTBWFunction& function, Part part)
+// Each parameter as render writes it, joined by ", ".
+template <typename Render>
+std::string JoinParams(const TTBWFunction& function, Render render)
 {
     std::string text;
     for (const auto& param : function.Params)
-        text += (text.empty() ? "" : ", ") + part(*param);
+        text += (text.empty() ? "" : ", ") + render(*param);
     return text;
 }
 

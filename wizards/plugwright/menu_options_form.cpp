@@ -16,6 +16,7 @@ const int kMenuOnly = 0;
 const int kButtonOnly = 1;
 const int kLowestPosition = -1;
 const int kHighestPosition = 20;
+const char kDefaultParent[] = "Tools";
 }
 
 TfrmMenuOptions::TfrmMenuOptions(TfrmWizard& wizard)
@@ -49,7 +50,6 @@ void TfrmMenuOptions::Layout()
     Add(edMenuPos, {170, 44, 30, 12});
     Add(spnbtnMenu, {201, 44, 10, 12});
     Add(lblMenu, {105, 64, 60, 9});
-    cmbMenu.SetText("Tools");
     cmbMenu.Hint = "Add your menu to the Applications main menu, or a Popup Menu Type previously defined.";
     Add(cmbMenu, {170, 62, 135, 80});
 
@@ -108,6 +108,11 @@ void TfrmMenuOptions::FormCreate()
 
 void TfrmMenuOptions::FormShow()
 {
+    // The combo box's first text is set once its window exists: the window
+    // starts with none.
+    if (!m_shownBefore)
+        cmbMenu.SetText(kDefaultParent);
+    m_shownBefore = true;
     if (m_wizard.EditMode)
         LoadTheta();
     std::string parent = cmbMenu.Text();

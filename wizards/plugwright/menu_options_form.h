@@ -76,6 +76,7 @@ private:
     static void StepPosition(forms::TEdit& position, int step);
 
     TfrmWizard& m_wizard;
+    bool m_shownBefore = false;
 };
 
 }

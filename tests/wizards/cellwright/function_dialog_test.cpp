@@ -59,6 +59,9 @@ TEST_F(FunctionDialogTest, AddStartsWithVoidNoModifierAndTheEmptySlot)
     EXPECT_FALSE(dialog.spdbtnDel.Enabled());
     EXPECT_EQ(dialog.lPrototype.Caption(), "PURE  void (  );");
     EXPECT_TRUE(dialog.Func->Params.empty());
+    for (int key = 0; key < 81; ++key)
+        dialog.eFunctionName.TypeKey('f');
+    EXPECT_EQ(dialog.eFunctionName.Text(), std::string(80, 'f'));
 }
 
 TEST_F(FunctionDialogTest, ThePrototypeLineFollowsEveryChange)

@@ -116,5 +116,5 @@ DWORD WINAPI TPHCompatibility(WORD wAppAtom, DWORD dwReserved)
 
 	(void)dwReserved;
 	aAppAtom = wAppAtom;
-	if (GlobalGetAtomName(wAppAtom, szAppName, sizeof(szAppName)) == 0)
-		szAppName[0] = '\0';
+	/* The name's length, 0 when the atom has none. */
+	szAppName[GlobalGetAtomName(wAppAtom, szAppName, sizeof(szAppName))] = '\0';

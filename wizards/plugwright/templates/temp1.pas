@@ -100,5 +100,5 @@ end;
 function TPHCompatibility(wAppAtom: WORD; dwReserved: DWORD): DWORD; stdcall;
 begin
 	aAppAtom := wAppAtom;
-	if GlobalGetAtomName(wAppAtom, szAppName, SizeOf(szAppName)) = 0 then
-		szAppName[0] := #0;
+	{The name's length, 0 when the atom has none}
+	szAppName[GlobalGetAtomName(wAppAtom, szAppName, SizeOf(szAppName))] := #0;

@@ -1,7 +1,7 @@
 #!/bin/sh
-# Generates the sample extension project with the real templates, builds it
+# Generates the sample extension projects with the real templates, builds them
 # with mingw against the suite's published headers (as a user's project
-# would be: the .c, the resource script and the .def), and loads the DLL in
+# would be: the .c, the resource script and the .def), and loads the DLLs in
 # the stand-in host. Skipped (77) without the compiler.
 # Usage: build_and_load.sh <emulator> <writer.exe> <loader.exe> <include dir> <work dir>
 set -eu
@@ -13,4 +13,6 @@ cd "$work"
 i686-w64-mingw32-gcc-posix -std=c99 -Wall -Wextra -Werror -I "$include" -c Sampler.c -o Sampler.o
 i686-w64-mingw32-windres Sampler.rc -O coff -o Sampler.res.o
 i686-w64-mingw32-gcc-posix -shared -Wl,--enable-stdcall-fixup -o Sampler.dll Sampler.o Sampler.res.o Sampler.def
-"$emulator" "$loader" "Z:$(echo "$work/Sampler.dll" | tr / '\\')"
+i686-w64-mingw32-gcc-posix -std=c99 -Wall -Wextra -Werror -I "$include" -c Watcher.c -o Watcher.o
+i686-w64-mingw32-gcc-posix -shared -Wl,--enable-stdcall-fixup -o Watcher.dll Watcher.o Watcher.def
+"$emulator" "$loader" "Z:$(echo "$work" | tr / '\\')"

@@ -1,7 +1,8 @@
-// Loads the built sample extension in the stand-in host as the word
-// processor would and checks what it made: its dynamic commands, its menu,
-// its buttons and its handlers; the presentation program is declined.
-// Usage: load_generated_extension <extension.dll>
+// Loads the built sample extensions in the stand-in host as the suite's
+// applications would and checks what they made: the full one's dynamic
+// commands, menu, buttons and handlers, and the watcher's one handler; each
+// declines the other application.
+// Usage: load_generated_extension <folder of the built DLLs>
 #include "sample_extension.h"
 
 #include "suite/exthost/extension_host.h"
@@ -120,20 +121,42 @@ void CheckMenu(ExtensionHost& host, const WORD ids[3])
               "menu call " + std::to_string(index));
     }
 }
+
+void CheckWatcher(const std::string& library)
+{
+    {
+        ExtensionHost wordProcessor("Lexaro");
+        Check(wordProcessor.Load(library) == LoadStatus::Declined, "the watcher declines the word processor");
+    }
+    ExtensionHost host("Vizmora");
+    LoadStatus status = host.Load(library);
+    Check(status == LoadStatus::Loaded, std::string("the watcher loads: ") + LoadStatusText(status));
+    if (status != LoadStatus::Loaded)
+        return;
+    BoxCatcher boxes;
+    KMENUOBJECT menu = {};
+    host.DeliverMenuLoad(&menu);
+    Check(menu.dwCallCount == 0, "the watcher adds no menu items");
+    Check(host.DeliverToken(kWatcherCommandId) == DLL_HAN_NOT_HANDLED, "the watched command is passed on");
+    Check(boxes.boxes() == std::vector<CaughtBox>{{"Menu", kWatcherCommand}}, "the watcher's handler ran");
+}
 }
 
 int main(int argc, char** argv)
 {
     if (argc != 2) {
-        std::fprintf(stderr, "usage: load_generated_extension <extension.dll>\n");
+        std::fprintf(stderr, "usage: load_generated_extension <folder>\n");
         return 2;
     }
+    std::string folder = std::string(argv[1]) + "\\";
+    CheckWatcher(folder + kWatcherProject + ".dll");
+    std::string library = folder + kProject + ".dll";
     {
         ExtensionHost presentation("Vizmora");
-        Check(presentation.Load(argv[1]) == LoadStatus::Declined, "the presentation program is declined");
+        Check(presentation.Load(library) == LoadStatus::Declined, "the presentation program is declined");
     }
     ExtensionHost host("Lexaro");
-    LoadStatus status = host.Load(argv[1]);
+    LoadStatus status = host.Load(library);
     Check(status == LoadStatus::Loaded, std::string("loads: ") + LoadStatusText(status));
     if (status != LoadStatus::Loaded)
         return 1;

@@ -1,5 +1,5 @@
 #pragma once
-// The extension project the build-and-load check generates and then loads:
+// The extension projects the build-and-load check generates and then loads:
 // what the writer puts in and what the loader expects back.
 #include <windows.h>
 
@@ -18,5 +18,10 @@ const char kBarHint[] = "Don't";
 const char kBitmapFile[] = "run.bmp";
 const char kWatched[] = "FileOpen";
 const WORD kWatchedId = 0x0106;
+
+// The presentation program's project: no items, one watched command.
+const char kWatcherProject[] = "Watcher";
+const char kWatcherCommand[] = "AddArc";
+const WORD kWatcherCommandId = 0x0203;
 
 }

@@ -1,5 +1,6 @@
-// Writes the sample extension project with the real templates from the
-// program's folder, and a small bitmap for its button.
+// Writes the sample extension projects with the real templates from the
+// program's folder: the full one with a small bitmap for its button, and
+// the presentation program's one that only watches a command.
 // Usage: write_sample_extension <folder>
 #include "sample_extension.h"
 
@@ -33,6 +34,17 @@ std::string SmallBitmap()
                                         0, 0, 0, 0, 0, 0, 0, 0};
     bytes.resize(70, 0x80);
     return std::string(bytes.begin(), bytes.end());
+}
+
+bool WriteProject(const TProjectChoices& choices)
+{
+    TProjectFiles project = ProjectFiles(choices, FolderTemplates(forms::ProgramFolder()));
+    for (const std::string& missing : project.missingTemplates)
+        std::fprintf(stderr, "template missing: %s\n", missing.c_str());
+    bool written = project.missingTemplates.empty();
+    for (const TGeneratedFile& file : project.files)
+        written = Write(file.fileName, file.text) && written;
+    return written;
 }
 
 std::unique_ptr<TTheta> Item(const char* id, const char* menuText, const char* parent, int position, int popup)
@@ -73,11 +85,17 @@ int main(int argc, char** argv)
     choices.items = &items;
     choices.identifierCount = static_cast<int>(items.size());
     choices.watched = {kWatched};
-    TProjectFiles project = ProjectFiles(choices, FolderTemplates(forms::ProgramFolder()));
-    for (const std::string& missing : project.missingTemplates)
-        std::fprintf(stderr, "template missing: %s\n", missing.c_str());
-    bool written = project.missingTemplates.empty();
-    for (const TGeneratedFile& file : project.files)
-        written = Write(file.fileName, file.text) && written;
-    return written && Write(choices.folder + kBitmapFile, SmallBitmap()) ? 0 : 1;
+
+    TThetaList none;
+    TProjectChoices watcher;
+    watcher.project = kWatcherProject;
+    watcher.folder = choices.folder;
+    watcher.application = AppVizmora;
+    watcher.items = &none;
+    watcher.watched = {kWatcherCommand};
+
+    bool written = Write(choices.folder + kBitmapFile, SmallBitmap());
+    for (const TProjectChoices* project : {&choices, &watcher})
+        written = WriteProject(*project) && written;
+    return written ? 0 : 1;
 }
