@@ -48,6 +48,7 @@ void InstallSuite(RegistryFixture& registry, const Places& places)
     registry.setString(HKEY_LOCAL_MACHINE, "Software\\Brindle\\Runetalk\\7\\PIDs\\Lexaro", "US", places.bin + "lxcmds70.dll");
     registry.setString(HKEY_LOCAL_MACHINE, "Software\\Brindle\\Runetalk\\7\\PIDs\\Vizmora", "US", places.bin + "vzcmds70.dll");
     registry.removeKey(HKEY_LOCAL_MACHINE, "SOFTWARE\\Brindle\\SDK\\Token Code Generator");
+    registry.removeKey(HKEY_CURRENT_USER, "Software\\QDV\\PAGIRO");
     for (const char* key : {kListKey, kPresentationListKey}) {
         registry.removeKey(HKEY_CURRENT_USER, key);
         HKEY created = nullptr;
@@ -88,6 +89,9 @@ void WatchTokens(WordProcessor& wp, const Places& places, bool haveTracewell)
     } else {
         NotAvailable("tracewell.dll is not built: no watcher to open");
     }
+    HWND greetButton = wp.Button("Greet");
+    Require(greetButton != nullptr, "the button bar has no Greet");
+    int greetId = GetDlgCtrlID(greetButton);
     wp.Choose("Tools", "Greet");
     Box greeted = WaitForBox(wp.id());
     Require(greeted.caption == "Menu" && greeted.text == "Greet",
@@ -106,7 +110,9 @@ void WatchTokens(WordProcessor& wp, const Places& places, bool haveTracewell)
     Require(WaitUntil([&] { return Contains(ListLines(list), "FileSave\t0x10d\t( 269 )"); }, 5000),
             "the watcher lists no FileSave: " + Joined(ListLines(list)));
     std::vector<std::string> lines = ListLines(list);
-    Require(lines.size() >= 2, "the watcher lists fewer than the two tokens passed: " + Joined(lines));
+    char greetLine[64];
+    wsprintfA(greetLine, "\t0x%x\t( %u )", greetId, greetId);
+    Require(Contains(lines, greetLine), "the watcher does not list Greet's command: " + Joined(lines));
     for (const std::string& line : lines)
         Tell("watcher: " + line);
     UnixResult shot = RunUnixCommand("import -window root '" + places.screenshot + "'", places.work);
@@ -263,11 +269,11 @@ int RunDayWithTypo(const Places& places)
     bool held = RunSteps({
         {"the suite is installed, the list names tracewell and the project's library", [&] {
              InstallSuite(registry, places);
+             registry.setString(HKEY_CURRENT_USER, kListKey, "DLL1", project.dll());
              if (!tracewell.empty())
-                 registry.setString(HKEY_CURRENT_USER, kListKey, "DLL1", tracewell);
+                 registry.setString(HKEY_CURRENT_USER, kListKey, "DLL2", tracewell);
              else
                  NotAvailable("tracewell.dll is not built: the list names only the project's library");
-             registry.setString(HKEY_CURRENT_USER, kListKey, "DLL2", project.dll());
              listBefore = ReadWordProcessorList();
          }},
         {"plugwright generates the project, and the user mistypes the handler", [&] {
