@@ -1,6 +1,7 @@
 #include "suite/wordprocessor/extensions_frame.h"
 
 #include "suite/exthost/dyna_command_info.h"
+#include "suite/exthost/message_loop.h"
 #include "suite/exthost/proc_cast.h"
 #include "suite/include/scwin32.h"
 #include "suite/wordprocessor/button_bar.h"
@@ -161,13 +162,7 @@ void ExtensionsFrame::LayOut()
 
 int ExtensionsFrame::Run()
 {
-    MSG message;
-    while (GetMessageA(&message, nullptr, 0, 0) > 0) {
-        if (m_isDialogMessage && m_isDialogMessage(&message))
-            continue;
-        TranslateMessage(&message);
-        DispatchMessageA(&message);
-    }
+    RunHostMessageLoop(m_isDialogMessage);
     m_hosts.clear();
     return 0;
 }

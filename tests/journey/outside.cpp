@@ -184,41 +184,44 @@ bool Program::WaitForExit(DWORD timeoutMs)
     return WaitForSingleObject(m_process.hProcess, timeoutMs) == WAIT_OBJECT_0;
 }
 
+namespace {
+// Moves the highlight with `key` until it reads `text`; false when it came
+// round to where it started (or after as many items as a menu holds).
+bool MoveHighlightTo(HWND window, WPARAM key, const std::function<std::string()>& highlighted, const std::string& text)
+{
+    const int kMostItems = 20;
+    std::string first = highlighted();
+    if (first == text)
+        return true;
+    for (int step = 0; step < kMostItems; ++step) {
+        Key(window, key);
+        std::string now = highlighted();
+        if (now == text)
+            return true;
+        if (now == first)
+            return false;
+    }
+    return false;
+}
+}
+
 void ChooseMenuItem(HWND window, const std::function<std::string()>& highlighted, const std::string& barText,
                     const std::string& itemText)
 {
-    const int kMostItems = 20;
     PostMessageA(window, WM_SYSCOMMAND, SC_KEYMENU, 0);
     Sleep(kKeyPause * 2);
-    std::string first = highlighted();
-    bool found = first == barText;
-    for (int step = 0; !found && step < kMostItems; ++step) {
-        Key(window, VK_RIGHT);
-        std::string now = highlighted();
-        found = now == barText;
-        if (now == first)
-            break;
-    }
-    if (!found)
-        Key(window, VK_ESCAPE), Key(window, VK_ESCAPE);
-    Require(found, "the menu bar has no \"" + barText + "\"");
-    if (itemText.empty()) {
-        Key(window, VK_RETURN);
-        return;
-    }
-    Key(window, VK_DOWN);
-    std::string firstItem = highlighted();
-    found = firstItem == itemText;
-    for (int step = 0; !found && step < kMostItems; ++step) {
+    bool found = MoveHighlightTo(window, VK_RIGHT, highlighted, barText);
+    if (found && !itemText.empty()) {
         Key(window, VK_DOWN);
-        std::string now = highlighted();
-        found = now == itemText;
-        if (now == firstItem)
-            break;
+        found = MoveHighlightTo(window, VK_DOWN, highlighted, itemText);
     }
-    if (!found)
-        Key(window, VK_ESCAPE), Key(window, VK_ESCAPE), Key(window, VK_ESCAPE);
-    Require(found, "the menu \"" + barText + "\" has no \"" + itemText + "\"");
+    if (!found) {
+        for (int level = 0; level < 3; ++level)
+            Key(window, VK_ESCAPE);
+        Require(false, itemText.empty() || highlighted().empty()
+                           ? "the menu bar has no \"" + barText + "\""
+                           : "the menu \"" + barText + "\" has no \"" + itemText + "\"");
+    }
     Key(window, VK_RETURN);
 }
 

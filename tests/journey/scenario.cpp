@@ -78,6 +78,18 @@ void CheckLoaded(WordProcessor& wp, const std::vector<std::string>& paths)
         Require(Contains(report, path + ": loaded"), path + " is not reported loaded: " + Joined(report));
 }
 
+// A menu item whose handler in the generated extension shows a box
+// captioned "Menu"; the box is answered.
+void ChooseAndSeeBox(WordProcessor& wp, const std::string& barText, const std::string& itemText,
+                     const std::string& boxText)
+{
+    wp.Choose(barText, itemText);
+    Box box = WaitForBox(wp.id());
+    Require(box.caption == "Menu" && box.text == boxText,
+            barText + " > " + itemText + " showed \"" + box.caption + "\": \"" + box.text + "\"");
+    Answer(box, IDOK);
+}
+
 // Step 5's watcher and the tokens it lists.
 void WatchTokens(WordProcessor& wp, const Places& places, bool haveTracewell)
 {
@@ -92,18 +104,10 @@ void WatchTokens(WordProcessor& wp, const Places& places, bool haveTracewell)
     HWND greetButton = wp.Button("Greet");
     Require(greetButton != nullptr, "the button bar has no Greet");
     int greetId = GetDlgCtrlID(greetButton);
-    wp.Choose("Tools", "Greet");
-    Box greeted = WaitForBox(wp.id());
-    Require(greeted.caption == "Menu" && greeted.text == "Greet",
-            "choosing Greet showed \"" + greeted.caption + "\": \"" + greeted.text + "\"");
+    ChooseAndSeeBox(wp, "Tools", "Greet", "Greet");
     Tell("Tools > Greet ran its handler: box \"Menu\": \"Greet\"");
-    Answer(greeted, IDOK);
-    wp.Choose("File", "Save");
-    Box watched = WaitForBox(wp.id());
-    Require(watched.caption == "Menu" && watched.text == "FileSave",
-            "File > Save showed \"" + watched.caption + "\": \"" + watched.text + "\"");
+    ChooseAndSeeBox(wp, "File", "Save", "FileSave");
     Tell("File > Save reached the watched command's handler: box \"Menu\": \"FileSave\"");
-    Answer(watched, IDOK);
     if (!watcher)
         return;
     HWND list = GetDlgItem(watcher, 1000);
