@@ -14,7 +14,8 @@ using MenuItemText = std::function<std::string(WORD id)>;
 HMENU BuildWordProcessorMenuBar(const std::vector<const KMENUOBJECT*>& menus, const MenuItemText& textOf);
 
 // The stand-in's own commands on its menus: the command id is the token the
-// extensions are handed when it is chosen.
+// extensions are handed when it is chosen. The stand-in edits nothing, so
+// its own part of Save leaves the document as it is.
 struct OwnMenuCommand
 {
     WORD id;

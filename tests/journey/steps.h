@@ -10,7 +10,7 @@ namespace journey {
 
 // True when every step ran; prints the first failure.
 bool RunSteps(const std::vector<std::pair<std::string, std::function<void()>>>& steps);
-// A step that cannot run because a piece of the toolkit is missing says so.
+// A step that cannot run because a deliverable is not built says so.
 void NotAvailable(const std::string& what);
 // A line the user would read, printed under the step.
 void Tell(const std::string& line);
