@@ -15,6 +15,8 @@
 #include <vector>
 
 namespace {
+const char kNoMemory[] = "Not enough memory";
+
 struct TokenParm
 {
     DWORD type;
@@ -74,7 +76,7 @@ bool ReadParms(KPIDCOMMAND command, WORD count, char* args, ParmBuffers& buffers
     for (WORD i = 0; i < count; ++i) {
         char* text = buffers.Text(kTknParmMax + 1);
         if (!text) {
-            ShowStatus("Not enough memory");
+            ShowStatus(kNoMemory);
             return false;
         }
         WORD read = GetTknParm(args, text);
@@ -93,7 +95,7 @@ bool ReadParms(KPIDCOMMAND command, WORD count, char* args, ParmBuffers& buffers
         }
         parms[i].type = static_cast<DWORD>(g_rtlib.KpidParamGetType(param));
         if (!ParmValue(parms[i].type, text, buffers, parms[i].value)) {
-            ShowStatus("Not enough memory");
+            ShowStatus(kNoMemory);
             return false;
         }
         // The separator after the value; the text may end early.

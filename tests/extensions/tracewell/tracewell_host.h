@@ -52,6 +52,9 @@ protected:
     void Send(HWND dialog, const char* tokenText);
 
     std::string m_application;
+    // The dialogs open visible; activated, they would take the focus from
+    // the windows of test programs running beside this one.
+    HHOOK m_noActivation = nullptr;
     RegistryFixture m_registry;
     std::unique_ptr<ExtensionHost> m_host;
     std::vector<ATOM> m_atoms;

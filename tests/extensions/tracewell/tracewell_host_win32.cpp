@@ -6,6 +6,11 @@
 namespace {
 using CompatibilityProc = DWORD(WINAPI*)(WORD appAtom, DWORD reserved);
 
+LRESULT CALLBACK RefuseActivation(int code, WPARAM wParam, LPARAM lParam)
+{
+    return code == HCBT_ACTIVATE ? 1 : CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
 template <class Pointer> Pointer SharedCodeTest(const char* name)
 {
     HMODULE core = GetModuleHandleA(KDCORE70_DLL);
@@ -115,6 +120,7 @@ std::string ItemText(HWND dialog, int id)
 
 void TracewellHost::SetUp()
 {
+    m_noActivation = SetWindowsHookExA(WH_CBT, RefuseActivation, nullptr, GetCurrentThreadId());
     m_registry.setString(HKEY_LOCAL_MACHINE, std::string(KPID_PIDS_KEY) + "\\Lexaro", KD_LANG_US,
                          BesideProgram(kLexaroCommands));
     m_registry.setString(HKEY_LOCAL_MACHINE, std::string(KPID_PIDS_KEY) + "\\Vizmora", KD_LANG_US,
@@ -134,6 +140,8 @@ void TracewellHost::TearDown()
     }
     for (ATOM atom : m_atoms)
         GlobalDeleteAtom(atom);
+    if (m_noActivation)
+        UnhookWindowsHookEx(m_noActivation);
 }
 
 WORD TracewellHost::CommandId(const std::wstring& name) const
