@@ -30,13 +30,13 @@ BOOL CALLBACK MatchWindow(HWND window, LPARAM lParam)
     search->found = window;
     return FALSE;
 }
+}
 
-void Key(HWND window, WPARAM key)
+void PressKey(HWND window, WPARAM key)
 {
     PostMessageA(window, WM_KEYDOWN, key, 1);
     PostMessageA(window, WM_KEYUP, key, 0xC0000001);
     Sleep(kKeyPause);
-}
 }
 
 void Require(bool condition, const std::string& what)
@@ -185,44 +185,52 @@ bool Program::WaitForExit(DWORD timeoutMs)
 }
 
 namespace {
+const DWORD kHighlightWait = 3000;
+
 // Moves the highlight with `key` until it reads `text`; false when it came
 // round to where it started (or after as many items as a menu holds).
 bool MoveHighlightTo(HWND window, WPARAM key, const std::function<std::string()>& highlighted, const std::string& text)
 {
     const int kMostItems = 20;
     std::string first = highlighted();
-    if (first == text)
-        return true;
-    for (int step = 0; step < kMostItems; ++step) {
-        Key(window, key);
-        std::string now = highlighted();
-        if (now == text)
-            return true;
+    std::string now = first;
+    for (int step = 0; now != text && step < kMostItems; ++step) {
+        now = PressAndRead(window, key, highlighted, now);
         if (now == first)
             return false;
     }
-    return false;
+    return now == text;
 }
+}
+
+std::string PressAndRead(HWND window, WPARAM key, const std::function<std::string()>& highlighted,
+                         const std::string& before)
+{
+    PressKey(window, key);
+    std::string now;
+    WaitUntil([&] { return (now = highlighted()) != before; }, kHighlightWait);
+    return now;
 }
 
 void ChooseMenuItem(HWND window, const std::function<std::string()>& highlighted, const std::string& barText,
                     const std::string& itemText)
 {
+    std::string idle = highlighted();
     PostMessageA(window, WM_SYSCOMMAND, SC_KEYMENU, 0);
-    Sleep(kKeyPause * 2);
+    WaitUntil([&] { return highlighted() != idle; }, kHighlightWait);
     bool found = MoveHighlightTo(window, VK_RIGHT, highlighted, barText);
     if (found && !itemText.empty()) {
-        Key(window, VK_DOWN);
+        PressAndRead(window, VK_DOWN, highlighted, barText);
         found = MoveHighlightTo(window, VK_DOWN, highlighted, itemText);
     }
     if (!found) {
         for (int level = 0; level < 3; ++level)
-            Key(window, VK_ESCAPE);
+            PressKey(window, VK_ESCAPE);
         Require(false, itemText.empty() || highlighted().empty()
                            ? "the menu bar has no \"" + barText + "\""
                            : "the menu \"" + barText + "\" has no \"" + itemText + "\"");
     }
-    Key(window, VK_RETURN);
+    PressKey(window, VK_RETURN);
 }
 
 }

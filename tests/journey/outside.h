@@ -62,6 +62,13 @@ private:
     PROCESS_INFORMATION m_process = {};
 };
 
+// A key pressed in another program's window.
+void PressKey(HWND window, WPARAM key);
+// The same, then waits for what `highlighted` reads to move off `before` (a
+// busy machine may take a while); returns what it reads then.
+std::string PressAndRead(HWND window, WPARAM key, const std::function<std::string()>& highlighted,
+                         const std::string& before);
+
 // The menu bar of a window walked with the keyboard, as F10 and the arrow
 // keys do; `highlighted` reads what the window shows for the highlighted item
 // (the status line of the word processor). Chooses the item of the first

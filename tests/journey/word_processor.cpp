@@ -36,22 +36,21 @@ std::string WordProcessor::Highlighted() const
 std::vector<std::string> WordProcessor::MenuBar() const
 {
     std::vector<std::string> items;
+    auto highlighted = [this] { return Highlighted(); };
+    std::string idle = Highlighted();
     PostMessageA(m_window, WM_SYSCOMMAND, SC_KEYMENU, 0);
-    Sleep(300);
+    std::string now;
+    WaitUntil([&] { return (now = Highlighted()) != idle; }, 3000);
     for (int step = 0; step < 20; ++step) {
-        std::string now = Highlighted();
         if (!items.empty() && now == items.front())
             break;
         // The window's own system menu lies between the last item and the first.
         if (!now.empty())
             items.push_back(now);
-        PostMessageA(m_window, WM_KEYDOWN, VK_RIGHT, 1);
-        Sleep(150);
+        now = PressAndRead(m_window, VK_RIGHT, highlighted, now);
     }
-    PostMessageA(m_window, WM_KEYDOWN, VK_ESCAPE, 1);
-    Sleep(150);
-    PostMessageA(m_window, WM_KEYDOWN, VK_ESCAPE, 1);
-    Sleep(150);
+    PressKey(m_window, VK_ESCAPE);
+    PressKey(m_window, VK_ESCAPE);
     return items;
 }
 
