@@ -18,17 +18,27 @@ HTREEITEM Root(HWND tree)
     return reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0));
 }
 
+LRESULT NodeCount(HWND tree)
+{
+    return SendMessageA(tree, TVM_GETCOUNT, 0, 0);
+}
+
 void AddEntry(HWND form, HWND tree, const std::string& path, int number)
 {
     SendMessageA(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(Root(tree)));
+    LRESULT before = NodeCount(tree);
     Click(form, "&Add");
+    Require(WaitUntil([&] { return NodeCount(tree) == before + 2; }, 5000), "Add made no entry with its leaf");
     // A press in the tree's empty lower part, as the user clicks the new
-    // entry: the tool enables Edit for the selected entry then.
+    // entry: the tool enables Edit for the selected entry then. The release
+    // is queued first and the press sent, so the press has been handled,
+    // drag tracking included, when the next click comes.
     RECT client = {};
     GetClientRect(tree, &client);
     LPARAM below = MAKELPARAM(client.right - 4, client.bottom - 4);
-    PostMessageA(tree, WM_LBUTTONDOWN, MK_LBUTTON, below);
     PostMessageA(tree, WM_LBUTTONUP, 0, below);
+    DWORD_PTR ignored = 0;
+    SendMessageTimeoutA(tree, WM_LBUTTONDOWN, MK_LBUTTON, below, SMTO_NORMAL, 5000, &ignored);
     HWND edit = ChildWithText(form, "&Edit");
     Require(WaitUntil([&] { return IsWindowEnabled(edit) != FALSE; }, 5000), "Edit stays disabled on the new entry");
     Click(form, "&Edit");
@@ -38,6 +48,7 @@ void AddEntry(HWND form, HWND tree, const std::string& path, int number)
             "Edit opened no label editor");
     Require(TextOf(editor) == "New DLL Entry", "the new entry reads \"" + TextOf(editor) + "\"");
     Type(editor, path);
+    Require(TextOf(editor) == path, "the label editor closed before the path was typed");
     SendMessageA(tree, TVM_ENDEDITLABELNOW, FALSE, 0);
     std::string name = "DLL" + std::to_string(number);
     Require(WaitUntil([&] { return RegistryFixture::readString(HKEY_CURRENT_USER, kListKey, name) == path; }, 5000),
