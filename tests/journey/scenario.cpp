@@ -150,18 +150,21 @@ void InsertTokenCode(const Places& places)
     Type(GetDlgItem(inserter, 1001), "Lexaro.US.TableCreate(3,3)");
     PostMessageA(GetDlgItem(inserter, 1002), BM_CLICK, 0, 0);
     std::string typed;
-    Require(WaitUntil(
-                [&] {
-                    PostMessageA(GetDlgItem(save, 1), BM_CLICK, 0, 0);
-                    Sleep(200);
-                    std::ifstream in(file, std::ios::binary);
-                    std::stringstream text;
-                    text << in.rdbuf();
-                    typed = text.str();
-                    return typed.find("FreeTkn( );") != std::string::npos;
-                },
-                20000),
-            "nothing was typed into the editor: " + typed);
+    // Saves until the file holds `text` (the typing may still be under way).
+    auto saveUntilItHolds = [&](const std::string& text) {
+        return WaitUntil(
+            [&] {
+                PostMessageA(GetDlgItem(save, 1), BM_CLICK, 0, 0);
+                Sleep(200);
+                std::ifstream in(file, std::ios::binary);
+                std::stringstream saved;
+                saved << in.rdbuf();
+                typed = saved.str();
+                return typed.find(text) != std::string::npos;
+            },
+            20000);
+    };
+    Require(saveUntilItHolds("FreeTkn( );"), "nothing was typed into the editor: " + typed);
     Require(typed.find("SendTkn( LX_TableCreate );") != std::string::npos, "the typed code sends no TableCreate");
     Tell("typed into the editor:");
     std::istringstream typedLines(typed.substr(typed.find("InitTkn( ")));
@@ -175,9 +178,7 @@ void InsertTokenCode(const Places& places)
     Require(edit != nullptr, "the editor window is not there to finish the function");
     PostMessageA(edit, WM_CHAR, '}', 1);
     PostMessageA(edit, WM_KEYDOWN, VK_RETURN, 1);
-    Sleep(300);
-    PostMessageA(GetDlgItem(save, 1), BM_CLICK, 0, 0);
-    Sleep(500);
+    Require(saveUntilItHolds("FreeTkn( );\n}\n"), "the closing brace did not reach the file");
     Click(inserter, "Close");
     PostMessageA(save, WM_CLOSE, 0, 0);
     editor.WaitForExit(10000);
