@@ -1,23 +1,16 @@
 #include "suite/exthost/application_frame.h"
 
+#include "suite/exthost/dyna_command_info.h"
 #include "suite/exthost/menu_bar.h"
-#include "suite/exthost/proc_cast.h"
 
 namespace {
 // The menu text the extension gave the dynamic command of this id, as the
 // shared code recorded it; the id itself when the shared code cannot say.
 std::string CommandText(const ExtensionHost& host, WORD id)
 {
-    HMODULE sharedCode = GetModuleHandleA(KDCORE70_DLL);
-    auto dynaTheta = sharedCode ? ProcAs<PFN_KdTestGetDynaTheta>(GetProcAddress(sharedCode, "KdTestGetDynaTheta"))
-                                : nullptr;
-    KTHETAINFO info = {};
-    for (int index = 0; dynaTheta && dynaTheta(host.applicationAtom(), index, &info); ++index)
-        if (info.wTempId == id && info.wzMenuText[0]) {
-            char text[KTHETA_TEXT_MAX] = "";
-            WideCharToMultiByte(CP_ACP, 0, info.wzMenuText, -1, text, sizeof text, nullptr, nullptr);
-            return text;
-        }
+    DynaCommandTexts texts;
+    if (FindDynaCommandTexts(host.applicationAtom(), id, texts) && !texts.menuText.empty())
+        return texts.menuText;
     char text[16];
     wsprintfA(text, "0x%04X", id);
     return text;

@@ -1,6 +1,7 @@
 // Tokens the host hands to the library: its notification and validation
 // entries, each given a token in a movable global block of its own.
 #include "suite/exthost/extension_host.h"
+#include "suite/exthost/message_loop.h"
 #include "suite/exthost/proc_cast.h"
 
 #include <algorithm>
@@ -79,13 +80,7 @@ DWORD ExtensionHost::ValidateToken(WORD tokenId)
 
 void ExtensionHost::RunMessageLoop()
 {
-    MSG message;
-    while (GetMessageA(&message, nullptr, 0, 0) > 0) {
-        if (m_isDialogMessage && m_isDialogMessage(&message))
-            continue;
-        TranslateMessage(&message);
-        DispatchMessageA(&message);
-    }
+    RunHostMessageLoop(m_isDialogMessage);
 }
 
 void ExtensionHost::PumpMessages()

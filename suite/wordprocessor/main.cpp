@@ -2,10 +2,14 @@
 // Serves the word processor's macro service until its window "Lexaro stand-in"
 // is closed; FileSave copies <document> to the path the command names. With
 // --extension the window hosts that extension library: its menu items are on
-// the window's menu bar.
+// the window's menu bar. Without it, the libraries of the per-user extension
+// list are loaded as the word processor loads them at start, and the window
+// shows their menus and buttons and which of them could not be loaded.
 #include "macro_server.h"
 #include "suite/exthost/application_frame.h"
+#include "suite/wordprocessor/extension_list.h"
 #include "suite/wordprocessor/extension_replies.h"
+#include "suite/wordprocessor/extensions_frame.h"
 
 #include <windows.h>
 #include <shellapi.h>
@@ -30,7 +34,7 @@ bool ServesMacros(const MacroServerOptions& options)
     return !options.savedDocument.empty() || options.failSaves || options.silentSaves;
 }
 
-bool ParseOptions(MacroServerOptions& options, std::string& extension)
+bool ParseOptions(MacroServerOptions& options, std::string& extension, bool hasList)
 {
     int count = 0;
     LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &count);
@@ -52,7 +56,7 @@ bool ParseOptions(MacroServerOptions& options, std::string& extension)
             options.savedDocument = argument;
     }
     LocalFree(arguments);
-    return ServesMacros(options) || !extension.empty();
+    return ServesMacros(options) || !extension.empty() || hasList;
 }
 
 LRESULT CALLBACK StandInWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -77,18 +81,33 @@ int RunWithExtension(const MacroServerOptions& options, const std::string& exten
     StopMacroServer();
     return result;
 }
+
+int RunWithList(const MacroServerOptions& options, const std::vector<ListedExtension>& list)
+{
+    ExtensionsFrame frame(kTitle, options.savedDocument);
+    if (!frame.Open(list))
+        return 1;
+    if (ServesMacros(options) && !StartMacroServer(options))
+        return 1;
+    int result = frame.Run();
+    StopMacroServer();
+    return result;
+}
 }
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 {
     MacroServerOptions options;
     std::string extension;
-    if (!ParseOptions(options, extension)) {
+    std::vector<ListedExtension> list = ReadExtensionList();
+    if (!ParseOptions(options, extension, !list.empty())) {
         MessageBoxA(nullptr, kUsage, kTitle, MB_OK);
         return 2;
     }
     if (!extension.empty())
         return RunWithExtension(options, extension);
+    if (!list.empty())
+        return RunWithList(options, list);
     WNDCLASSA windowClass = {};
     windowClass.lpfnWndProc = StandInWndProc;
     windowClass.hInstance = instance;

@@ -1,0 +1,27 @@
+#include "suite/exthost/dyna_command_info.h"
+
+#include "suite/exthost/proc_cast.h"
+#include "suite/include/kdcore70.h"
+
+namespace {
+std::string Narrow(const WCHAR* text)
+{
+    char buffer[KTHETA_TEXT_MAX * 2] = "";
+    WideCharToMultiByte(CP_ACP, 0, text, -1, buffer, sizeof buffer, nullptr, nullptr);
+    return buffer;
+}
+}
+
+bool FindDynaCommandTexts(WORD applicationAtom, WORD id, DynaCommandTexts& texts)
+{
+    HMODULE sharedCode = GetModuleHandleA(KDCORE70_DLL);
+    auto dynaTheta = sharedCode ? ProcAs<PFN_KdTestGetDynaTheta>(GetProcAddress(sharedCode, "KdTestGetDynaTheta"))
+                                : nullptr;
+    KTHETAINFO info = {};
+    for (int index = 0; dynaTheta && dynaTheta(applicationAtom, index, &info); ++index)
+        if (info.wTempId == id) {
+            texts = {Narrow(info.wzMenuText), Narrow(info.wzButtonText), Narrow(info.wzHint)};
+            return true;
+        }
+    return false;
+}

@@ -1,0 +1,35 @@
+#include "steps.h"
+
+#include <cstdio>
+
+namespace journey {
+
+bool RunSteps(const std::vector<std::pair<std::string, std::function<void()>>>& steps)
+{
+    for (size_t i = 0; i < steps.size(); ++i) {
+        std::printf("step %zu: %s\n", i, steps[i].first.c_str());
+        std::fflush(stdout);
+        try {
+            steps[i].second();
+        } catch (const StepFailure& failure) {
+            std::printf("FAILED at step %zu (%s): %s\n", i, steps[i].first.c_str(), failure.what.c_str());
+            return false;
+        }
+        std::printf("step %zu: holds\n", i);
+        std::fflush(stdout);
+    }
+    return true;
+}
+
+void NotAvailable(const std::string& what)
+{
+    std::printf("  not available: %s\n", what.c_str());
+}
+
+void Tell(const std::string& line)
+{
+    std::printf("  %s\n", line.c_str());
+    std::fflush(stdout);
+}
+
+}
