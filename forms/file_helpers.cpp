@@ -1,5 +1,7 @@
 #include "forms/file_helpers.h"
 
+#include "forms/message_dialogs.h"
+
 #include <windows.h>
 
 namespace forms {
@@ -29,6 +31,18 @@ bool ForceDirectories(const std::string& path)
         if (!ForceDirectories(folder.substr(0, parentEnd)))
             return false;
     return ::CreateDirectoryA(folder.c_str(), nullptr) != FALSE || DirectoryExists(folder);
+}
+
+bool EnsureFolder(const std::string& path, const std::string& question, const std::string& failure)
+{
+    if (DirectoryExists(path))
+        return true;
+    if (!ConfirmYesNo(question))
+        return false;
+    if (ForceDirectories(path))
+        return true;
+    ShowMessage(failure);
+    return false;
 }
 
 }

@@ -1,5 +1,6 @@
 #include "dde_servers.h"
 
+#include "suite/ddeservers/dde_name_service.h"
 #include "suite/ddeservers/service_table.h"
 
 #include <windows.h>
@@ -169,16 +170,8 @@ bool StartDdeServers(const DdeServersOptions& options)
 
 void StopDdeServers()
 {
-    if (g_instance == 0)
-        return;
-    for (HSZ name : g_registered) {
-        DdeNameService(g_instance, name, nullptr, DNS_UNREGISTER);
-        DdeFreeStringHandle(g_instance, name);
-    }
-    g_registered.clear();
+    StopNameService(g_instance, g_registered);
     g_conversations.clear();
-    DdeUninitialize(g_instance);
-    g_instance = 0;
 }
 
 const std::vector<std::string>& DdeServersLog()

@@ -1,6 +1,7 @@
 #include "macro_server.h"
 
 #include "macro_command.h"
+#include "suite/ddeservers/dde_name_service.h"
 
 #include <windows.h>
 #include <ddeml.h>
@@ -108,15 +109,7 @@ bool StartMacroServer(const MacroServerOptions& options)
 
 void StopMacroServer()
 {
-    if (g_instance == 0)
-        return;
-    for (HSZ name : g_registered) {
-        DdeNameService(g_instance, name, nullptr, DNS_UNREGISTER);
-        DdeFreeStringHandle(g_instance, name);
-    }
-    g_registered.clear();
-    DdeUninitialize(g_instance);
-    g_instance = 0;
+    StopNameService(g_instance, g_registered);
 }
 
 const std::vector<std::string>& ReceivedMacroCommands()

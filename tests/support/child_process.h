@@ -12,8 +12,10 @@ class ChildProcess
 {
 public:
     // program: a Windows path, or a Unix path (reached through drive Z:);
-    // arguments: the command line after the program's quoted name.
-    explicit ChildProcess(const std::string& program, const std::string& arguments = "");
+    // arguments: the command line after the program's quoted name; folder: its
+    // current folder (this process's when empty).
+    explicit ChildProcess(const std::string& program, const std::string& arguments = "",
+                          const std::string& folder = "");
     ~ChildProcess();  // ends the program if it still runs
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
@@ -33,7 +35,7 @@ public:
     // The first top-level window that matches, waited for up to ten seconds;
     // NULL when none came.
     HWND waitForWindow(const std::function<bool(HWND)>& matches, bool hiddenToo = false) const;
-    // The same, for the window with that title (read with GetWindowTextA).
+    // The same, for the window with that title (read through the wide-character messages).
     HWND waitForWindow(const std::string& title, bool hiddenToo = false) const;
 
 private:

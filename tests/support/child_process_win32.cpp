@@ -1,6 +1,6 @@
 #include "child_process.h"
 
-#include "dialog_watch.h"
+#include "child_windows.h"
 
 namespace {
 const int kWaitSteps = 200;
@@ -35,13 +35,14 @@ BOOL CALLBACK CollectWindow(HWND window, LPARAM lParam)
 }
 }
 
-ChildProcess::ChildProcess(const std::string& program, const std::string& arguments)
+ChildProcess::ChildProcess(const std::string& program, const std::string& arguments, const std::string& folder)
 {
     std::string commandLine = "\"" + WindowsPath(program) + "\" " + arguments;
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION info = {};
-    if (!CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info))
+    if (!CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
+                        folder.empty() ? nullptr : folder.c_str(), &startup, &info))
         return;
     CloseHandle(info.hThread);
     m_process = info.hProcess;
@@ -101,5 +102,5 @@ HWND ChildProcess::waitForWindow(const std::function<bool(HWND)>& matches, bool 
 
 HWND ChildProcess::waitForWindow(const std::string& title, bool hiddenToo) const
 {
-    return waitForWindow([&](HWND window) { return WindowText(window) == title; }, hiddenToo);
+    return waitForWindow([&](HWND window) { return ForeignWindowText(window) == title; }, hiddenToo);
 }

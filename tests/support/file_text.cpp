@@ -17,10 +17,16 @@ std::string ReadWholeFile(const std::string& path)
     return text;
 }
 
-void WriteWholeFile(const std::string& path, const std::string& text)
+bool WriteFileBytes(const std::string& path, const std::string& text)
 {
     FILE* file = std::fopen(path.c_str(), "wb");
-    ASSERT_NE(file, nullptr) << path;
-    std::fwrite(text.data(), 1, text.size(), file);
-    std::fclose(file);
+    if (file == nullptr)
+        return false;
+    bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+    return std::fclose(file) == 0 && written;
+}
+
+void WriteWholeFile(const std::string& path, const std::string& text)
+{
+    ASSERT_TRUE(WriteFileBytes(path, text)) << path;
 }

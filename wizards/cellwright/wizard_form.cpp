@@ -128,16 +128,10 @@ void TfrmWizard::btnNextClick()
     if (page == 2) {
         SetButtonState();
         std::string path = eProjectPath.Text();
-        if (!forms::DirectoryExists(path)) {
-            if (!forms::ConfirmYesNo("\"" + path + "\" does not exist.\r\nCreate Directory?")) {
-                eProjectPath.SetFocus();
-                return;
-            }
-            if (!forms::ForceDirectories(path)) {
-                forms::ShowMessage("The directory \"" + path + "\" could not be created.");
-                eProjectPath.SetFocus();
-                return;
-            }
+        if (!forms::EnsureFolder(path, "\"" + path + "\" does not exist.\r\nCreate Directory?",
+                                 "The directory \"" + path + "\" could not be created.")) {
+            eProjectPath.SetFocus();
+            return;
         }
         if (!IsIdentifier(eProjectName.Text())) {
             forms::ShowMessage("You must enter a valid project name before continuing!");

@@ -216,18 +216,9 @@ bool TfrmWizard::LeaveProjectPage()
 {
     ShowFolderList(false);
     std::string path = edProjPath.Text();
-    if (!forms::DirectoryExists(path)) {
-        if (!forms::ConfirmYesNo(path + " does not exist.\r\nCreate Directory?")) {
-            edProjPath.SetFocus();
-            return false;
-        }
-        // Left unreported, a folder that could not be made would end in a
-        // list of files that were never written.
-        if (!forms::ForceDirectories(path)) {
-            forms::ShowMessage("Could not create " + path);
-            edProjPath.SetFocus();
-            return false;
-        }
+    if (!forms::EnsureFolder(path, path + " does not exist.\r\nCreate Directory?", "Could not create " + path)) {
+        edProjPath.SetFocus();
+        return false;
     }
     if (!IsIdentifier(edProjName.Text())) {
         forms::ShowMessage("Valid Project Name required");

@@ -1,6 +1,6 @@
 #include "autoscribe_fixture.h"
 #include "link_fixture.h"
-#include "wait_until.h"
+#include "tests/support/wait_until.h"
 
 #include "inserters/autoscribe/autoscribe_state.h"
 #include "inserters/autoscribe/cmdins_lib.h"

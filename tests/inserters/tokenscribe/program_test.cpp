@@ -1,13 +1,15 @@
 // tokenscribe.exe as a user meets it, against the stand-in shared code and
 // stand-in IDE windows of this process.
 #include "scribe_fixture.h"
-#include "scribe_process.h"
 
 #include "inserters/tokenscribe/compiler_choice.h"
 #include "inserters/tokenscribe/shared_procs.h"
+#include "tests/support/child_process.h"
+#include "tests/support/child_windows.h"
 #include "tests/support/fake_editors.h"
 #include "tests/support/registry_fixture.h"
 #include "tests/support/temp_file.h"
+#include "tests/support/wait_until.h"
 
 #include <rtlib70.h>
 
@@ -59,12 +61,11 @@ protected:
     }
 
     // Closes the command inserter, which ends the program with 0.
-    void closeInserter(ScribeProcess& program, HWND inserter)
+    void closeInserter(ChildProcess& program, HWND inserter)
     {
         Click(inserter, KMAC_ID_CLOSE);
-        DWORD exitCode = 1;
-        ASSERT_TRUE(program.waitForExit(&exitCode));
-        EXPECT_EQ(exitCode, 0u);
+        ASSERT_TRUE(program.waitForExit(10000));
+        EXPECT_EQ(program.exitCode(), 0u);
     }
 
     void insert(HWND inserter, const char* command)
@@ -82,7 +83,7 @@ TEST_F(ProgramTest, WithNoStoredChoiceTheCompilerDialogComesFirstAndKeepsTheChoi
 {
     storeCompiler(0);
     FakeIde delphi = m_fakes.openDelphi();
-    ScribeProcess program(Program());
+    ChildProcess program(Program());
 
     HWND dialog = program.waitForWindow("Compiler Choices");
     ASSERT_NE(dialog, nullptr);
@@ -98,7 +99,7 @@ TEST_F(ProgramTest, WithNoStoredChoiceTheCompilerDialogComesFirstAndKeepsTheChoi
     ASSERT_NE(inserter, nullptr);
     EXPECT_EQ(reinterpret_cast<UINT_PTR>(GetPropA(inserter, KMAC_PROP_FLAGS)), 3751u);
     EXPECT_FALSE(IsWindowVisible(GetDlgItem(inserter, KMAC_ID_BUTTON_A)));
-    EXPECT_EQ(TextOf(GetDlgItem(inserter, KMAC_ID_BUTTON_B)), "C&ompilers");
+    EXPECT_EQ(ForeignWindowText(GetDlgItem(inserter, KMAC_ID_BUTTON_B)), "C&ompilers");
 
     insert(inserter, "Lexaro.US.SelectWord()");
     EXPECT_TRUE(WaitUntil([&] { return Enters(m_fakes, delphi.editor) == 3; }));
@@ -108,20 +109,22 @@ TEST_F(ProgramTest, WithNoStoredChoiceTheCompilerDialogComesFirstAndKeepsTheChoi
 TEST_F(ProgramTest, ChoosingACompilerThatIsNotRunningSaysSoWhenTheDialogHasClosed)
 {
     storeCompiler(0);
-    ScribeProcess program(Program());
+    ChildProcess program(Program());
     HWND dialog = program.waitForWindow("Compiler Choices");
     ASSERT_NE(dialog, nullptr);
     Click(dialog, IDOK);
 
     std::string caption;
     std::string text;
-    HWND box = program.waitForMessageBox(&caption, &text);
+    HWND box = WaitForMessageBox(program, &caption, &text);
     ASSERT_NE(box, nullptr);
     EXPECT_FALSE(IsWindowVisible(dialog)) << "the dialog has ended";
     EXPECT_EQ(caption, "Insert Token Information");
     EXPECT_EQ(text, kNotRunning);
     EXPECT_EQ(ReadCompilerType(), kCompilerVisualCpp);
     PostMessageA(box, WM_COMMAND, IDOK, 0);
+    // The box bears the inserter's title.
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(box); }));
     HWND inserter = program.waitForWindow("Insert Token Information");
     ASSERT_NE(inserter, nullptr);
     closeInserter(program, inserter);
@@ -150,7 +153,7 @@ TEST_F(ProgramTest, AnInsertedCommandIsTypedIntoTheStoredCompilersEditorAtOnce)
         storeCompiler(row.compiler);
         FakeEditors fakes;
         FakeIde ide = row.open(fakes);
-        ScribeProcess program(Program());
+        ChildProcess program(Program());
         HWND inserter = program.waitForWindow("Insert Token Information");
         ASSERT_NE(inserter, nullptr) << row.compiler;
 
@@ -166,7 +169,7 @@ TEST_F(ProgramTest, WithTheChosenCompilerNotRunningAnInsertedCommandIsNotTyped)
 {
     storeCompiler(kCompilerBorland);
     FakeIde delphi = m_fakes.openDelphi();
-    ScribeProcess program(Program());
+    ChildProcess program(Program());
     HWND inserter = program.waitForWindow("Insert Token Information");
     ASSERT_NE(inserter, nullptr);
 
@@ -174,7 +177,7 @@ TEST_F(ProgramTest, WithTheChosenCompilerNotRunningAnInsertedCommandIsNotTyped)
 
     std::string caption;
     std::string text;
-    HWND box = program.waitForMessageBox(&caption, &text);
+    HWND box = WaitForMessageBox(program, &caption, &text);
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(caption, "Insert Token Information");
     EXPECT_EQ(text, kNotRunning);
@@ -188,7 +191,7 @@ TEST_F(ProgramTest, TheInsertersCompilersButtonChangesTheCompilerTypedInto)
     storeCompiler(kCompilerDelphi);
     FakeIde delphi = m_fakes.openDelphi();
     FakeIde borland = m_fakes.openBorlandCpp();
-    ScribeProcess program(Program());
+    ChildProcess program(Program());
     HWND inserter = program.waitForWindow("Insert Token Information");
     ASSERT_NE(inserter, nullptr);
 
@@ -212,7 +215,7 @@ TEST_F(ProgramTest, AnotherProcesssTextIsNotTaken)
 {
     storeCompiler(kCompilerDelphi);
     FakeIde delphi = m_fakes.openDelphi();
-    ScribeProcess program(Program());
+    ChildProcess program(Program());
     HWND inserter = program.waitForWindow("Insert Token Information");
     ASSERT_NE(inserter, nullptr);
     HWND window = FindWindowA("TknCodeInserter", nullptr);
@@ -234,21 +237,20 @@ TEST_F(ProgramTest, ASecondStartSaysTheFirstIsRunningAndEnds)
 {
     storeCompiler(kCompilerDelphi);
     m_fakes.openDelphi();
-    ScribeProcess first(Program());
+    ChildProcess first(Program());
     HWND inserter = first.waitForWindow("Insert Token Information");
     ASSERT_NE(inserter, nullptr);
 
-    ScribeProcess second(Program());
+    ChildProcess second(Program());
     std::string caption;
     std::string text;
-    HWND box = second.waitForMessageBox(&caption, &text);
+    HWND box = WaitForMessageBox(second, &caption, &text);
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(caption, "Token Code Inserter");
     EXPECT_EQ(text, "Token Code Inserter is already running!");
     PostMessageA(box, WM_COMMAND, IDOK, 0);
-    DWORD exitCode = 1;
-    ASSERT_TRUE(second.waitForExit(&exitCode));
-    EXPECT_EQ(exitCode, 0u);
+    ASSERT_TRUE(second.waitForExit(10000));
+    EXPECT_EQ(second.exitCode(), 0u);
     closeInserter(first, inserter);
 }
 
@@ -256,7 +258,7 @@ TEST_F(ProgramTest, TheAboutBoxOpensOnItsCommand)
 {
     storeCompiler(kCompilerDelphi);
     m_fakes.openDelphi();
-    ScribeProcess program(Program());
+    ChildProcess program(Program());
     HWND inserter = program.waitForWindow("Insert Token Information");
     ASSERT_NE(inserter, nullptr);
 
@@ -292,18 +294,17 @@ protected:
 TEST_F(CopiedProgramTest, WithoutTheCommandInserterLibraryItSaysSoAndEnds)
 {
     m_registry.removeValue(HKEY_LOCAL_MACHINE, "SOFTWARE\\Brindle\\KDLegacy", "7");
-    ScribeProcess program(m_folder + "\\tokenscribe.exe", m_folder);
+    ChildProcess program(m_folder + "\\tokenscribe.exe", "", m_folder);
 
     std::string caption = "?";
     std::string text;
-    HWND box = program.waitForMessageBox(&caption, &text);
+    HWND box = WaitForMessageBox(program, &caption, &text);
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(caption, "");
     EXPECT_EQ(text, "Unable to locate or load CMDINS70.DLL.");
     PostMessageA(box, WM_COMMAND, IDOK, 0);
-    DWORD exitCode = 0;
-    ASSERT_TRUE(program.waitForExit(&exitCode));
-    EXPECT_EQ(exitCode, static_cast<DWORD>(-1));
+    ASSERT_TRUE(program.waitForExit(10000));
+    EXPECT_EQ(program.exitCode(), static_cast<DWORD>(-1));
 }
 
 TEST_F(CopiedProgramTest, FindsTheSharedCodeThroughTheRegistry)
@@ -311,7 +312,7 @@ TEST_F(CopiedProgramTest, FindsTheSharedCodeThroughTheRegistry)
     m_registry.setString(HKEY_LOCAL_MACHINE, "SOFTWARE\\Brindle\\KDLegacy", "7", ProgramFolder());
     storeCompiler(kCompilerDelphi);
     FakeIde delphi = m_fakes.openDelphi();
-    ScribeProcess program(m_folder + "\\tokenscribe.exe", m_folder);
+    ChildProcess program(m_folder + "\\tokenscribe.exe", "", m_folder);
 
     HWND inserter = program.waitForWindow("Insert Token Information");
     ASSERT_NE(inserter, nullptr);

@@ -2,9 +2,10 @@
 #include "knobshow_fixture.h"
 #include "program_copy.h"
 
-#include "tests/inserters/tokenscribe/scribe_process.h"
 
 #include "samples/knobshow/resource.h"
+#include "tests/support/child_process.h"
+#include "tests/support/child_windows.h"
 #include "tests/support/registry_fixture.h"
 
 #include "inserters/suitebind/shared_code_folder.h"
@@ -27,17 +28,16 @@ protected:
     void expectStartFailure(const std::string& program, const std::string& folder, const char* caption,
                             const char* text)
     {
-        ScribeProcess knobshow(program, folder);
+        ChildProcess knobshow(program, "", folder);
         ASSERT_TRUE(knobshow.started());
         std::string shownCaption, shownText;
-        HWND box = knobshow.waitForMessageBox(&shownCaption, &shownText);
+        HWND box = WaitForMessageBox(knobshow, &shownCaption, &shownText);
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(shownCaption, caption);
         EXPECT_EQ(shownText, text);
         PostMessageA(box, WM_COMMAND, IDOK, 0);
-        DWORD exitCode = 1;
-        ASSERT_TRUE(knobshow.waitForExit(&exitCode));
-        EXPECT_EQ(exitCode, 0u);
+        ASSERT_TRUE(knobshow.waitForExit(10000));
+        EXPECT_EQ(knobshow.exitCode(), 0u);
     }
 
     RegistryFixture m_registry;
@@ -46,16 +46,15 @@ protected:
 TEST_F(Program, StartsWithItsWindowAndEndsWithExit)
 {
     sharedCodeIn(ProgramFolder());
-    ScribeProcess knobshow(ProgramFolder() + "\\knobshow.exe", ProgramFolder());
+    ChildProcess knobshow(ProgramFolder() + "\\knobshow.exe", "", ProgramFolder());
     ASSERT_TRUE(knobshow.started());
     HWND window = knobshow.waitForWindow(kTitle);
     ASSERT_NE(window, nullptr);
     PostMessageA(window, WM_COMMAND, IDM_MODELESS, 0);
     EXPECT_NE(knobshow.waitForWindow("Modeless/PositionWindow"), nullptr);
     PostMessageA(window, WM_COMMAND, IDM_EXIT, 0);
-    DWORD exitCode = 1;
-    ASSERT_TRUE(knobshow.waitForExit(&exitCode));
-    EXPECT_EQ(exitCode, 0u);
+    ASSERT_TRUE(knobshow.waitForExit(10000));
+    EXPECT_EQ(knobshow.exitCode(), 0u);
 }
 
 TEST_F(Program, WithoutTheSharedCodeFolderItSaysSoAndEnds)

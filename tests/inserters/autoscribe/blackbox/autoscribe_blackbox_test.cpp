@@ -15,13 +15,6 @@ const char kSettingsKey[] = "Software\\Brindle\\OLE Code Generator";
 const char kInsertInto[] = "Insert into which application?";
 const char kTabulonWarning[] = "OLE Automation Code Inserter for Tabulon";
 
-std::string TextOf(HWND window)
-{
-    char text[1024] = "";
-    GetWindowTextA(window, text, sizeof text);
-    return text;
-}
-
 // The switch as the program stores it: four bytes, REG_BINARY.
 std::optional<DWORD> ReadSwitch(const char* name)
 {
@@ -53,7 +46,7 @@ protected:
     // The program's command inserter, titled for the target.
     static HWND Inserter(AutoscribeProcess& program, const char* title)
     {
-        return program.waitForWindow("#32770", title);
+        return program.waitForDialog(title);
     }
     // Closes the inserter, which ends the program.
     static int CloseInserter(AutoscribeProcess& program, HWND inserter)
@@ -95,8 +88,8 @@ TEST_F(AutoscribeBlackBoxTest, OneEnvironmentOpensTheInserterTitledForIt)
     HWND inserter = Inserter(program, "OLE Code Inserter for Ledgerine");
     ASSERT_NE(inserter, nullptr);
     EXPECT_EQ(reinterpret_cast<UINT_PTR>(GetPropA(inserter, KMAC_PROP_FLAGS)), 3239u);
-    EXPECT_EQ(TextOf(GetDlgItem(inserter, KMAC_ID_BUTTON_A)), "Initialize OLE");
-    EXPECT_EQ(TextOf(GetDlgItem(inserter, KMAC_ID_BUTTON_B)), "&Record");
+    EXPECT_EQ(ForeignWindowText(GetDlgItem(inserter, KMAC_ID_BUTTON_A)), "Initialize OLE");
+    EXPECT_EQ(ForeignWindowText(GetDlgItem(inserter, KMAC_ID_BUTTON_B)), "&Record");
     EXPECT_EQ(FindWindowA("#32770", kInsertInto), nullptr);
     EXPECT_EQ(CloseInserter(program, inserter), 0);
 }

@@ -4,23 +4,13 @@
 // Usage: write_sample_project <folder> <name> <compiler type 0|1>
 #include "addin_files.h"
 #include "../function_fixture.h"
+#include "tests/support/file_text.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 using namespace cellwright;
-
-namespace {
-bool Write(const std::string& path, const std::string& text)
-{
-    FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr)
-        return false;
-    bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-    return std::fclose(file) == 0 && written;
-}
-}
 
 int main(int argc, char** argv)
 {
@@ -38,5 +28,5 @@ int main(int argc, char** argv)
     for (size_t at = source.find(placeholder); at != std::string::npos; at = source.find(placeholder, at))
         source.replace(at, placeholder.size(), "return( 0 );");
     std::string base = std::string(argv[1]) + "\\" + argv[2];
-    return Write(base + ".c", source) && Write(base + ".def", AddinDefinitionText(choices)) ? 0 : 1;
+    return WriteFileBytes(base + ".c", source) && WriteFileBytes(base + ".def", AddinDefinitionText(choices)) ? 0 : 1;
 }

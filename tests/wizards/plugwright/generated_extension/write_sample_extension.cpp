@@ -7,6 +7,7 @@
 #include "project_files.h"
 
 #include "forms/application.h"
+#include "tests/support/file_text.h"
 
 #include <cstdio>
 #include <string>
@@ -16,15 +17,6 @@ using namespace plugwright;
 using namespace sample_extension;
 
 namespace {
-bool Write(const std::string& path, const std::string& text)
-{
-    FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr)
-        return false;
-    bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-    return std::fclose(file) == 0 && written;
-}
-
 // A 2 x 2, 24-bit bitmap file.
 std::string SmallBitmap()
 {
@@ -43,7 +35,7 @@ bool WriteProject(const TProjectChoices& choices)
         std::fprintf(stderr, "template missing: %s\n", missing.c_str());
     bool written = project.missingTemplates.empty();
     for (const TGeneratedFile& file : project.files)
-        written = Write(file.fileName, file.text) && written;
+        written = WriteFileBytes(file.fileName, file.text) && written;
     return written;
 }
 
@@ -94,7 +86,7 @@ int main(int argc, char** argv)
     watcher.items = &none;
     watcher.watched = {kWatcherCommand};
 
-    bool written = Write(choices.folder + kBitmapFile, SmallBitmap());
+    bool written = WriteFileBytes(choices.folder + kBitmapFile, SmallBitmap());
     for (const TProjectChoices* project : {&choices, &watcher})
         written = WriteProject(*project) && written;
     return written ? 0 : 1;
