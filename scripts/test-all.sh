@@ -14,7 +14,7 @@ ctest --preset host 2>&1 | tee build/host/ctest-summary.log
 cmake --preset win32 >/dev/null
 cmake --build --preset win32
 # A program whose window tests lose a race with Wine's desktop (focus,
-# activation timing) gets one more run; ctest's log still shows the first.
+# activation timing) gets one more run.
 ./scripts/with-wine.sh build/win32 ctest --preset win32 --repeat until-pass:2 2>&1 | tee build/win32/ctest-summary.log
 
 ./fuzz/run-fuzzers.sh 60
