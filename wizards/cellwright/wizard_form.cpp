@@ -4,6 +4,7 @@
 #include "closing_forms.h"
 #include "function_info_form.h"
 #include "generated_file.h"
+#include "identifier_rules.h"
 #include "prototype_texts.h"
 #include "resource.h"
 
@@ -13,7 +14,6 @@
 #include "forms/ui_services.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace cellwright {
 
@@ -30,18 +30,6 @@ const char* const kIntroduction =
     "a library of custom functions that Tabulon can call from cells, macros and objects.\r\n\r\n"
     "Choose the compiler, name the project and its folder, and describe each custom function with "
     "its parameters.";
-
-bool IsIdentifier(const std::string& name)
-{
-    auto identifierChar = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
-    return !name.empty() && (std::isalpha(static_cast<unsigned char>(name[0])) || name[0] == '_') &&
-           std::all_of(name.begin(), name.end(), identifierChar);
-}
-
-bool IsNameKey(char key)
-{
-    return key == '\b' || (key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z') || (key >= 'a' && key <= 'z');
-}
 
 std::string WithBackslash(const std::string& path)
 {
@@ -133,7 +121,7 @@ void TfrmWizard::btnNextClick()
             eProjectPath.SetFocus();
             return;
         }
-        if (!IsIdentifier(eProjectName.Text())) {
+        if (!wizards::IsIdentifier(eProjectName.Text())) {
             forms::ShowMessage("You must enter a valid project name before continuing!");
             eProjectName.SetFocus();
             return;
@@ -194,7 +182,7 @@ void TfrmWizard::rCompilerTypesClick()
 
 void TfrmWizard::eProjectNameKeyPress(char& key)
 {
-    if (!IsNameKey(key))
+    if (!wizards::IsNameKey(key))
         key = 0;
 }
 

@@ -142,7 +142,7 @@ void TfrmMenuOptions::ShowMenuPicture()
 
 void TfrmMenuOptions::edIdentifierKeyPress(char& key)
 {
-    if (!IsNameKey(key))
+    if (!wizards::IsNameKey(key))
         key = 0;
 }
 
@@ -151,8 +151,8 @@ void TfrmMenuOptions::edIdentifierChange()
     // A paste goes around the key filter; the identifier becomes a name in
     // the generated code.
     std::string identifier = edIdentifier.Text();
-    if (NameCharacters(identifier) != identifier)
-        edIdentifier.SetText(NameCharacters(identifier));
+    if (wizards::NameCharacters(identifier) != identifier)
+        edIdentifier.SetText(wizards::NameCharacters(identifier));
 }
 
 void TfrmMenuOptions::StepPosition(forms::TEdit& position, int step)

@@ -220,7 +220,7 @@ bool TfrmWizard::LeaveProjectPage()
         edProjPath.SetFocus();
         return false;
     }
-    if (!IsIdentifier(edProjName.Text())) {
+    if (!wizards::IsIdentifier(edProjName.Text())) {
         forms::ShowMessage("Valid Project Name required");
         edProjName.SetFocus();
         return false;
@@ -296,7 +296,7 @@ void TfrmWizard::dlbDirChange()
 
 void TfrmWizard::edProjNameKeyPress(char& key)
 {
-    if (!IsNameKey(key))
+    if (!wizards::IsNameKey(key))
         key = 0;
 }
 
@@ -305,8 +305,8 @@ void TfrmWizard::edProjNameChange()
     // A paste goes around the key filter: what the filter refuses is dropped,
     // and the name rule runs on the text that stays.
     std::string name = edProjName.Text();
-    if (NameCharacters(name) != name) {
-        edProjName.SetText(NameCharacters(name));
+    if (wizards::NameCharacters(name) != name) {
+        edProjName.SetText(wizards::NameCharacters(name));
         return;
     }
     std::string path = edProjPath.Text();

@@ -17,16 +17,16 @@ TEST(Rules, ProjectNamesMustBeIdentifiers)
         bool identifier;
     } rows[] = {{"", false}, {"1abc", false}, {"_a", true}, {"a_1", true}, {"a-b", false}, {"Z", true}};
     for (const Row& row : rows)
-        EXPECT_EQ(IsIdentifier(row.name), row.identifier) << row.name;
+        EXPECT_EQ(wizards::IsIdentifier(row.name), row.identifier) << row.name;
 }
 
 TEST(Rules, NameEditsTakeLettersDigitsAndBackspaceOnly)
 {
     for (char key : std::string("azAZ09\b"))
-        EXPECT_TRUE(IsNameKey(key)) << int(key);
+        EXPECT_TRUE(wizards::IsNameKey(key)) << int(key);
     for (char key : std::string("_-. \\'\"@[`{/:"))
-        EXPECT_FALSE(IsNameKey(key)) << key;
-    EXPECT_EQ(NameCharacters("My Proj-1_\"x\""), "MyProj1x");
+        EXPECT_FALSE(wizards::IsNameKey(key)) << key;
+    EXPECT_EQ(wizards::NameCharacters("My Proj-1_\"x\""), "MyProj1x");
 }
 
 std::vector<std::string> ParentEntries(std::vector<std::string> identifiers)

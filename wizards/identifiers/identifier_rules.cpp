@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace plugwright {
+namespace wizards {
 
 namespace {
 bool IsLetter(char c)

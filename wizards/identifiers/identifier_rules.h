@@ -1,8 +1,8 @@
 #pragma once
-// What a project name and a menu identifier may hold.
+// What the wizards' project names and menu identifiers may hold.
 #include <string>
 
-namespace plugwright {
+namespace wizards {
 
 // Not empty, a letter or '_' first, then letters, digits or '_'.
 bool IsIdentifier(const std::string& name);
