@@ -11,11 +11,10 @@
 #include <stddef.h>
 #include <windows.h>
 
+#include "kdcore70.h"
+
 #ifdef __cplusplus
 extern "C" {
-#define CMDINS_STATIC_ASSERT(cond, msg) static_assert(cond, msg)
-#else
-#define CMDINS_STATIC_ASSERT(cond, msg) _Static_assert(cond, msg)
 #endif
 
 #ifdef CMDINS70_PROTOTYPES
@@ -74,15 +73,15 @@ struct tagCMDINSRECORDER {
   const CMDINSRECORDEROPS *lpOps;
 };
 
-CMDINS_STATIC_ASSERT(sizeof(void *) == 4, "the recorder table is a 32-bit layout");
-CMDINS_STATIC_ASSERT(sizeof(CMDINSRECORDEROPS) == 21 * 4, "21 operations");
-CMDINS_STATIC_ASSERT(offsetof(CMDINSRECORDEROPS, RecorderGetError) == 1 * 4, "RecorderGetError is entry 1");
-CMDINS_STATIC_ASSERT(offsetof(CMDINSRECORDEROPS, RecorderGetState) == 7 * 4, "RecorderGetState is entry 7");
-CMDINS_STATIC_ASSERT(offsetof(CMDINSRECORDEROPS, RecorderStart) == 17 * 4, "RecorderStart is entry 17");
-CMDINS_STATIC_ASSERT(offsetof(CMDINSRECORDEROPS, RecorderPause) == 18 * 4, "RecorderPause is entry 18");
-CMDINS_STATIC_ASSERT(offsetof(CMDINSRECORDEROPS, RecorderResume) == 19 * 4, "RecorderResume is entry 19");
-CMDINS_STATIC_ASSERT(offsetof(CMDINSRECORDEROPS, RecorderStop) == 20 * 4, "RecorderStop is entry 20");
-CMDINS_STATIC_ASSERT(offsetof(CMDINSRECORDER, lpOps) == 0, "the object begins with its table");
+KD_STATIC_ASSERT(sizeof(void *) == 4, "the recorder table is a 32-bit layout");
+KD_STATIC_ASSERT(sizeof(CMDINSRECORDEROPS) == 21 * 4, "21 operations");
+KD_STATIC_ASSERT(offsetof(CMDINSRECORDEROPS, RecorderGetError) == 1 * 4, "RecorderGetError is entry 1");
+KD_STATIC_ASSERT(offsetof(CMDINSRECORDEROPS, RecorderGetState) == 7 * 4, "RecorderGetState is entry 7");
+KD_STATIC_ASSERT(offsetof(CMDINSRECORDEROPS, RecorderStart) == 17 * 4, "RecorderStart is entry 17");
+KD_STATIC_ASSERT(offsetof(CMDINSRECORDEROPS, RecorderPause) == 18 * 4, "RecorderPause is entry 18");
+KD_STATIC_ASSERT(offsetof(CMDINSRECORDEROPS, RecorderResume) == 19 * 4, "RecorderResume is entry 19");
+KD_STATIC_ASSERT(offsetof(CMDINSRECORDEROPS, RecorderStop) == 20 * 4, "RecorderStop is entry 20");
+KD_STATIC_ASSERT(offsetof(CMDINSRECORDER, lpOps) == 0, "the object begins with its table");
 
 /* Entry points.  CMDINSInitialization succeeds for an "LXLinkWnd70" window and
  * the language "US"; CMDINSObjectCreate makes a recorder only between a
