@@ -41,7 +41,12 @@ std::optional<StoredValue> ReadValue(HKEY root, const std::string& key, const st
 
 void WriteValue(HKEY handle, const StoredValue& value)
 {
-    RegSetValueExA(handle, value.name.c_str(), 0, value.type, value.data.data(),
+    // Wine looks at the byte after a string's data and, when it is 0, stores
+    // that terminator too: a guard byte after the data keeps a value stored
+    // without its terminator exactly as given, whatever lies beyond it.
+    std::vector<BYTE> guarded(value.data);
+    guarded.push_back('#');
+    RegSetValueExA(handle, value.name.c_str(), 0, value.type, guarded.data(),
                    static_cast<DWORD>(value.data.size()));
 }
 
