@@ -108,12 +108,14 @@ protected:
     {
         bool opened = false;
         std::thread user([&] {
-            // The recorder's window comes at the end of the dialog's set-up.
+            // The recorder's window comes at the end of the dialog's set-up,
+            // and a user acts once the dialog is on the screen.
             Recording recording = {};
             if (!WaitUntil([&] {
                     recording.dialog = OwnWindow("#32770", "OLE Code Inserter ");
                     recording.recorder = OwnWindow(CMDINS_RECORDER_CLASS, nullptr);
-                    return recording.dialog != nullptr && recording.recorder != nullptr;
+                    return recording.dialog != nullptr && recording.recorder != nullptr &&
+                           IsWindowVisible(recording.dialog);
                 }))
                 return;
             opened = true;
