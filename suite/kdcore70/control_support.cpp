@@ -51,6 +51,21 @@ bool HandleFontMessage(HWND control, UINT message, WPARAM wParam, LPARAM lParam,
     return false;
 }
 
+LRESULT StoreTextAndRepaint(HWND control, WPARAM wParam, LPARAM lParam)
+{
+    LRESULT stored = DefWindowProcA(control, WM_SETTEXT, wParam, lParam);
+    InvalidateRect(control, nullptr, TRUE);
+    return stored;
+}
+
+bool RepaintOnFocusOrEnable(HWND control, UINT message)
+{
+    if (message != WM_SETFOCUS && message != WM_KILLFOCUS && message != WM_ENABLE)
+        return false;
+    InvalidateRect(control, nullptr, TRUE);
+    return true;
+}
+
 HFONT ControlFont(HWND control)
 {
     HANDLE font = GetPropA(control, FONT_PROPERTY);

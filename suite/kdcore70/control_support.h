@@ -14,9 +14,11 @@ template <class State> State* StateOf(HWND control)
     return static_cast<State*>(ControlState(control));
 }
 
+// Called at WM_NCDESTROY of a control without state: the log goes with the window.
+void ForgetControl(HWND control);
+
 // Called first for every message: makes the state at WM_NCCREATE, and
 // deletes it with the control's log at WM_NCDESTROY (then NULL).
-void ForgetControl(HWND control);
 template <class State> State* ControlStateFor(HWND control, UINT message)
 {
     if (message == WM_NCCREATE)
@@ -31,6 +33,11 @@ template <class State> State* ControlStateFor(HWND control, UINT message)
 // WM_SETFONT and WM_GETFONT for a control that paints itself; true when the
 // message was one of them.
 bool HandleFontMessage(HWND control, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
+// WM_SETTEXT for a control that paints its text: stored, then painted anew.
+LRESULT StoreTextAndRepaint(HWND control, WPARAM wParam, LPARAM lParam);
+// WM_SETFOCUS, WM_KILLFOCUS and WM_ENABLE for a control whose look follows
+// them: painted anew; true when the message was one of them.
+bool RepaintOnFocusOrEnable(HWND control, UINT message);
 // The control's font, or the dialog font of the system.
 HFONT ControlFont(HWND control);
 // Fills the client area and sinks its edge; the rectangle inside the edge.
@@ -44,7 +51,6 @@ void NotifyParent(HWND control, WORD code);
 // text: what a pointer argument carried, or NULL.
 void LogControlMessage(HWND control, UINT message, WPARAM wParam, LPARAM lParam, const char* text = nullptr);
 void LogControlMessageW(HWND control, UINT message, WPARAM wParam, LPARAM lParam, LPCWSTR text);
-// Called at WM_NCDESTROY of a control without state: the log goes with the window.
 
 // A 16-bit text as 8-bit, '?' for what one byte cannot hold.
 void NarrowText(LPCWSTR text, char* buffer, int size);

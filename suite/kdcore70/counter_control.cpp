@@ -99,6 +99,8 @@ LRESULT CALLBACK CounterProc(HWND control, UINT message, WPARAM wParam, LPARAM l
     LRESULT result = 0;
     if (HandleFontMessage(control, message, wParam, lParam, &result))
         return result;
+    if (RepaintOnFocusOrEnable(control, message))
+        return 0;
     Counter* counter = ControlStateFor<Counter>(control, message);
     switch (message) {
     case KCNT_GETVALUE:
@@ -133,11 +135,6 @@ LRESULT CALLBACK CounterProc(HWND control, UINT message, WPARAM wParam, LPARAM l
         return 0;
     case WM_CHAR:
         OnCharacter(control, *counter, wParam);
-        return 0;
-    case WM_SETFOCUS:
-    case WM_KILLFOCUS:
-    case WM_ENABLE:
-        InvalidateRect(control, nullptr, TRUE);
         return 0;
     case WM_PAINT:
         Paint(control, *counter);

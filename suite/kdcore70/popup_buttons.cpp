@@ -65,14 +65,14 @@ LRESULT PopupButtonProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam
     LRESULT result = 0;
     if (HandleFontMessage(control, message, wParam, lParam, &result))
         return result;
+    if (RepaintOnFocusOrEnable(control, message))
+        return 0;
     switch (message) {
     case WM_NCDESTROY:
         ReleaseControlPopupMenu(control);
         break;
     case WM_SETTEXT:
-        result = DefWindowProcA(control, message, wParam, lParam);
-        InvalidateRect(control, nullptr, TRUE);
-        return result;
+        return StoreTextAndRepaint(control, wParam, lParam);
     case WM_GETDLGCODE:
         return DLGC_BUTTON | DLGC_WANTARROWS;
     case WM_LBUTTONDOWN:
@@ -82,11 +82,6 @@ LRESULT PopupButtonProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam
     case WM_KEYDOWN:
         if (wParam == VK_SPACE || wParam == VK_F4 || wParam == VK_DOWN)
             OpenMenu(control, opens);
-        return 0;
-    case WM_SETFOCUS:
-    case WM_KILLFOCUS:
-    case WM_ENABLE:
-        InvalidateRect(control, nullptr, TRUE);
         return 0;
     case WM_PAINT:
         Paint(control, opens);

@@ -39,9 +39,7 @@ LRESULT StaticProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam, Sta
         return result;
     switch (message) {
     case WM_SETTEXT:
-        result = DefWindowProcA(control, message, wParam, lParam);
-        InvalidateRect(control, nullptr, TRUE);
-        return result;
+        return StoreTextAndRepaint(control, wParam, lParam);
     case WM_PAINT:
         PaintStatic(control, look);
         return 0;

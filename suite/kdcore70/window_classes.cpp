@@ -23,7 +23,7 @@ struct SharedClass
 
 const SharedClass SHARED_CLASSES[] = {
     {KD_LINKWND_CLASS, LinkWindowProc, 0, sizeof(LONG_PTR)},
-    {KD_STATUSBAR_CLASS, StatusBarProc, CS_HREDRAW | CS_VREDRAW, sizeof(LONG_PTR)},
+    {KD_STATUSBAR_CLASS, StatusBarProc, CS_HREDRAW | CS_VREDRAW, 0},
     {KD_RECESSEDBOX_CLASS, RecessedBoxProc, CS_HREDRAW | CS_VREDRAW, 0},
     {KD_SHADOWBOX_CLASS, ShadowBoxProc, CS_HREDRAW | CS_VREDRAW, 0},
     {KD_SQUASHFILE_CLASS, SquashFileProc, CS_HREDRAW | CS_VREDRAW, 0},
