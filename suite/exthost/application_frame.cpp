@@ -3,20 +3,6 @@
 #include "suite/exthost/dyna_command_info.h"
 #include "suite/exthost/menu_bar.h"
 
-namespace {
-// The menu text the extension gave the dynamic command of this id, as the
-// shared code recorded it; the id itself when the shared code cannot say.
-std::string CommandText(const ExtensionHost& host, WORD id)
-{
-    DynaCommandTexts texts;
-    if (FindDynaCommandTexts(host.applicationAtom(), id, texts) && !texts.menuText.empty())
-        return texts.menuText;
-    char text[16];
-    wsprintfA(text, "0x%04X", id);
-    return text;
-}
-}
-
 bool OpenApplicationFrame(ApplicationFrame& frame, const std::string& title, const std::string& library)
 {
     ExtensionHost& host = frame.host;
@@ -28,7 +14,8 @@ bool OpenApplicationFrame(ApplicationFrame& frame, const std::string& title, con
     }
     SetWindowTextA(host.window(), title.c_str());
     host.DeliverMenuLoad(&frame.menu);
-    SetMenu(host.window(), BuildMenuBar(frame.menu, [&host](WORD id) { return CommandText(host, id); }));
+    WORD atom = host.applicationAtom();
+    SetMenu(host.window(), BuildMenuBar(frame.menu, [atom](WORD id) { return DynaCommandMenuText(atom, id); }));
     host.SetMessageHandler([&host](HWND, UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
         if (message == WM_COMMAND && HIWORD(wParam) == 0) {
             host.DeliverToken(LOWORD(wParam));

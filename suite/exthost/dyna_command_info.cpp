@@ -10,6 +10,16 @@ std::string Narrow(const WCHAR* text)
     WideCharToMultiByte(CP_ACP, 0, text, -1, buffer, sizeof buffer, nullptr, nullptr);
     return buffer;
 }
+
+std::string TextOrId(WORD applicationAtom, WORD id, std::string DynaCommandTexts::*which)
+{
+    DynaCommandTexts texts;
+    if (FindDynaCommandTexts(applicationAtom, id, texts) && !(texts.*which).empty())
+        return texts.*which;
+    char text[16];
+    wsprintfA(text, "0x%04X", id);
+    return text;
+}
 }
 
 bool FindDynaCommandTexts(WORD applicationAtom, WORD id, DynaCommandTexts& texts)
@@ -24,4 +34,14 @@ bool FindDynaCommandTexts(WORD applicationAtom, WORD id, DynaCommandTexts& texts
             return true;
         }
     return false;
+}
+
+std::string DynaCommandMenuText(WORD applicationAtom, WORD id)
+{
+    return TextOrId(applicationAtom, id, &DynaCommandTexts::menuText);
+}
+
+std::string DynaCommandButtonText(WORD applicationAtom, WORD id)
+{
+    return TextOrId(applicationAtom, id, &DynaCommandTexts::buttonText);
 }

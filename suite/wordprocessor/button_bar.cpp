@@ -4,6 +4,7 @@
 #include "suite/include/scwin32.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 namespace {
@@ -27,13 +28,8 @@ void LayOut(const BarState& state)
 
 void InsertButton(HWND bar, BarState& state, WORD id, WORD position)
 {
-    DynaCommandTexts texts;
-    char fallback[16];
-    wsprintfA(fallback, "0x%04X", id);
-    const char* text = FindDynaCommandTexts(state.applicationAtom, id, texts) && !texts.buttonText.empty()
-                           ? texts.buttonText.c_str()
-                           : fallback;
-    HWND button = CreateWindowA("BUTTON", text, WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 0, 0, kButtonWidth,
+    std::string text = DynaCommandButtonText(state.applicationAtom, id);
+    HWND button = CreateWindowA("BUTTON", text.c_str(), WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 0, 0, kButtonWidth,
                                 kButtonHeight, bar, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)),
                                 GetModuleHandleA(nullptr), nullptr);
     state.buttons.insert(state.buttons.begin() + std::min<size_t>(position, state.buttons.size()), button);

@@ -104,14 +104,7 @@ void ExtensionsFrame::BuildBars()
         menus.push_back(m_menus.back().get());
     }
     WORD atom = m_appAtom;
-    SetMenu(m_window, BuildWordProcessorMenuBar(menus, [atom](WORD id) {
-                DynaCommandTexts texts;
-                if (FindDynaCommandTexts(atom, id, texts) && !texts.menuText.empty())
-                    return texts.menuText;
-                char text[16];
-                wsprintfA(text, "0x%04X", id);
-                return std::string(text);
-            }));
+    SetMenu(m_window, BuildWordProcessorMenuBar(menus, [atom](WORD id) { return DynaCommandMenuText(atom, id); }));
 
     LXBBAR_THIRDPARTY bar = {const_cast<LPWZ>(kButtonBarName), m_buttonBar, nullptr};
     DATABLOCK entry = {};
