@@ -183,14 +183,13 @@ CMDINSRECORDER* CreateRecorderObject()
     return &recorder->object;
 }
 
-bool ReleaseRecorderObject(CMDINSRECORDER* object)
+void ReleaseRecorderObject(CMDINSRECORDER* object)
 {
     Recorder* recorder = AsRecorder(object);
     if (g_recorders.erase(recorder) == 0)
-        return false;
+        return;
     DestroyControlWindow(recorder);
     delete recorder;
-    return true;
 }
 
 int LiveRecorderCount()

@@ -8,6 +8,6 @@ void RegisterRecorderClass(HINSTANCE module);
 void UnregisterRecorderClass(HINSTANCE module);
 
 CMDINSRECORDER* CreateRecorderObject();
-// False for a pointer this library did not make or has freed already.
-bool ReleaseRecorderObject(CMDINSRECORDER* object);
+// Nothing for a pointer this library did not make or has freed already.
+void ReleaseRecorderObject(CMDINSRECORDER* object);
 int LiveRecorderCount();

@@ -8,7 +8,6 @@
 class ItemStore
 {
 public:
-    void clear() { m_items.clear(); }
     void store(const std::string& service, const std::string& topic, const std::string& item, const std::string& text);
     std::optional<std::string> find(const std::string& service, const std::string& topic, const std::string& item) const;
     // "service|topic|item=text", as the program's --item option gives it; false when malformed.
