@@ -105,13 +105,6 @@ void LogControlMessage(HWND control, UINT message, WPARAM wParam, LPARAM lParam,
     g_logs[control].push_back(entry);
 }
 
-void LogControlMessageW(HWND control, UINT message, WPARAM wParam, LPARAM lParam, LPCWSTR text)
-{
-    char narrow[KCONTROL_LOG_TEXT];
-    NarrowText(text, narrow, sizeof narrow);
-    LogControlMessage(control, message, wParam, lParam, text ? narrow : nullptr);
-}
-
 void ForgetControl(HWND control)
 {
     std::lock_guard<std::mutex> hold(g_lock);

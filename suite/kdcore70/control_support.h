@@ -9,11 +9,6 @@ void* ControlState(HWND control);
 void SetControlState(HWND control, void* state);
 void* TakeControlState(HWND control);
 
-template <class State> State* StateOf(HWND control)
-{
-    return static_cast<State*>(ControlState(control));
-}
-
 // Called at WM_NCDESTROY of a control without state: the log goes with the window.
 void ForgetControl(HWND control);
 
@@ -24,7 +19,7 @@ template <class State> State* ControlStateFor(HWND control, UINT message)
     if (message == WM_NCCREATE)
         SetControlState(control, new State);
     if (message != WM_NCDESTROY)
-        return StateOf<State>(control);
+        return static_cast<State*>(ControlState(control));
     delete static_cast<State*>(TakeControlState(control));
     ForgetControl(control);
     return nullptr;
@@ -50,7 +45,6 @@ void NotifyParent(HWND control, WORD code);
 
 // text: what a pointer argument carried, or NULL.
 void LogControlMessage(HWND control, UINT message, WPARAM wParam, LPARAM lParam, const char* text = nullptr);
-void LogControlMessageW(HWND control, UINT message, WPARAM wParam, LPARAM lParam, LPCWSTR text);
 
 // A 16-bit text as 8-bit, '?' for what one byte cannot hold.
 void NarrowText(LPCWSTR text, char* buffer, int size);
