@@ -93,8 +93,6 @@ public:
     DWORD DeliverMenuLoad(KMENUOBJECT* menu);
     // Token validation (ordinal 7).
     DWORD ValidateToken(WORD tokenId);
-    // The window passed to the notification; the host window unless set.
-    void SetNotifyWindow(HWND window) { m_notifyWindow = window; }
 
     // Runs the waiting messages, offering each to the dialog manager first.
     void PumpMessages();
@@ -127,7 +125,6 @@ private:
     std::string m_applicationName;
     WORD m_appAtom = 0;
     HWND m_window = nullptr;
-    HWND m_notifyWindow = nullptr;
     HMODULE m_library = nullptr;
     HMODULE m_sharedCode = nullptr;
     PFN_DBMIsDialogMessage m_isDialogMessage = nullptr;

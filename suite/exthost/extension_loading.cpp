@@ -66,7 +66,6 @@ ExtensionHost::ExtensionHost(const std::string& applicationName) : m_application
     if (RegisterHostClass(HostWndProc))
         m_window = CreateWindowA(kHostClass, applicationName.c_str(), WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
                                  CW_USEDEFAULT, 480, 320, nullptr, nullptr, GetModuleHandleA(nullptr), this);
-    m_notifyWindow = m_window;
     BindSharedCode();
 }
 

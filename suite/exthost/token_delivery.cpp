@@ -42,7 +42,7 @@ DWORD ExtensionHost::Notify(LPTOKENDATA token)
     LPRETVAL cell = nullptr;
     RETDATA retData = {token, &cell};
     m_calls.push_back(6);
-    return ProcAs<NotifyProc>(m_entryPoints[6])(&retData, m_notifyWindow, 0);
+    return ProcAs<NotifyProc>(m_entryPoints[6])(&retData, m_window, 0);
 }
 
 DWORD ExtensionHost::DeliverToken(WORD tokenId, const std::vector<DATABLOCK>& parms)
