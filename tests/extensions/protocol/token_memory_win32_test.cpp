@@ -38,4 +38,18 @@ TEST(TokenMemory, FixedBlocksAndNullAreReleasedToo)
     FreePtr(nullptr);
     EXPECT_EQ(LivePtrCount(), before);
 }
+
+TEST(TokenMemory, ACopyIsABlockOfItsOwnWithTheSameBytes)
+{
+    int before = LivePtrCount();
+    const char text[] = "abc";
+    void* copy = AllocCopy(text, sizeof text);
+    ASSERT_TRUE(copy);
+    EXPECT_NE(copy, static_cast<const void*>(text));
+    EXPECT_EQ(GlobalSize(GlobalHandle(copy)), sizeof text);
+    EXPECT_STREQ(static_cast<const char*>(copy), "abc");
+    EXPECT_EQ(LivePtrCount(), before + 1);
+    FreePtr(copy);
+    EXPECT_EQ(LivePtrCount(), before);
+}
 }
