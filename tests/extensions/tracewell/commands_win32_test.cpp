@@ -1,6 +1,7 @@
 // tracewell's commands as the host meets them: the popup it adds when the
 // host builds its menu, its claim on its own tokens, and each dialog opened
 // once however often its command comes.
+#include "tests/extensions/shared_code_test_entry.h"
 #include "tests/extensions/tracewell/tracewell_host.h"
 
 namespace {
@@ -75,14 +76,11 @@ TEST_F(TracewellCommands, ADialogTheHostDestroyedOpensAgain)
     DestroyWindow(dialog);
     EXPECT_TRUE(OpenShowTokens()) << "the handle of a destroyed dialog is forgotten";
 }
-}
 
-namespace {
 TEST_F(TracewellCommands, CommandsTheSharedCodeCouldNotMakeClaimNoToken)
 {
     host().Unload();
-    auto fail = reinterpret_cast<PFN_KdTestSetThetaFailures>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA(KDCORE70_DLL), "KdTestSetThetaFailures")));
+    auto fail = SharedCodeTestEntry<PFN_KdTestSetThetaFailures>("KdTestSetThetaFailures");
     ASSERT_TRUE(fail);
     fail(KDTEST_FAIL_THETACREATE);
     ASSERT_EQ(host().Load(kTracewell), LoadStatus::Loaded);

@@ -1,6 +1,7 @@
 // tracewell's start and end under the stand-in host: the entry points in the
 // protocol's order, each application recorded with its command library, the
 // three dynamic commands, and nothing left behind by the unload.
+#include "tests/extensions/shared_code_test_entry.h"
 #include "tests/extensions/tracewell/tracewell_host.h"
 
 #include <algorithm>
@@ -110,8 +111,7 @@ TEST_F(LoadingTracewell, UnloadingWithBothDialogsOpenLeavesNoWindowBehind)
     EXPECT_EQ(report.windowsLeftOpen, 0);
     EXPECT_EQ(FindDialog("Show Tokens"), nullptr);
     EXPECT_EQ(FindDialog("Send Token"), nullptr);
-    auto managed = reinterpret_cast<PFN_KdTestManagedDialogCount>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA(KDCORE70_DLL), "KdTestManagedDialogCount")));
+    auto managed = SharedCodeTestEntry<PFN_KdTestManagedDialogCount>("KdTestManagedDialogCount");
     ASSERT_TRUE(managed);
     EXPECT_EQ(managed(), 0);
 }
