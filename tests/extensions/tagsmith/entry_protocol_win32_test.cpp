@@ -64,14 +64,13 @@ TEST(TagsmithEntry, TheThreeCommandsAndTheEntryResults)
         {"3rd Party Create", "3rd Party Create", "Create Code", "Create a third party code"},
         {"3rd Party Find", "3rd Party Find", "Find Code", "Find a third party code"},
     };
-    auto command = SharedCodeTestEntry<PFN_KdTestGetDynaTheta>("KdTestGetDynaTheta");
-    ASSERT_TRUE(command);
     const CommandIds ids = session.commandIds();
     const WORD expectedIds[] = {ids.popup, ids.create, ids.find};
+    const std::vector<KTHETAINFO> commands = RegisteredCommands(session.host().applicationAtom());
+    ASSERT_EQ(commands.size(), 3u);
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(expected[i].name);
-        KTHETAINFO info = {};
-        ASSERT_TRUE(command(session.host().applicationAtom(), i, &info));
+        const KTHETAINFO& info = commands[i];
         EXPECT_EQ(Narrow(info.wzName), expected[i].name);
         EXPECT_EQ(Narrow(info.wzMenuText), expected[i].menuText);
         EXPECT_EQ(Narrow(info.wzButtonText), expected[i].buttonText);

@@ -1,7 +1,6 @@
 // tracewell's commands as the host meets them: the popup it adds when the
 // host builds its menu, its claim on its own tokens, and each dialog opened
 // once however often its command comes.
-#include "tests/extensions/shared_code_test_entry.h"
 #include "tests/extensions/tracewell/tracewell_host.h"
 
 namespace {

@@ -1,7 +1,6 @@
 // tracewell's start and end under the stand-in host: the entry points in the
 // protocol's order, each application recorded with its command library, the
 // three dynamic commands, and nothing left behind by the unload.
-#include "tests/extensions/shared_code_test_entry.h"
 #include "tests/extensions/tracewell/tracewell_host.h"
 
 #include <algorithm>

@@ -2,7 +2,6 @@
 
 #include "extensions/tracewell/resource.h"
 #include "suite/include/rtlib70.h"
-#include "tests/extensions/shared_code_test_entry.h"
 #include "tests/extensions/thread_windows.h"
 
 namespace {
@@ -46,16 +45,6 @@ std::string BesideProgram(const std::string& file)
 bool IsLoadedBesideProgram(const std::string& file)
 {
     return GetModuleHandleA(BesideProgram(file).c_str()) != nullptr;
-}
-
-std::vector<KTHETAINFO> RegisteredCommands(WORD appAtom)
-{
-    std::vector<KTHETAINFO> commands;
-    auto dynaTheta = SharedCodeTestEntry<PFN_KdTestGetDynaTheta>("KdTestGetDynaTheta");
-    KTHETAINFO info = {};
-    for (int index = 0; dynaTheta && dynaTheta(appAtom, index, &info); ++index)
-        commands.push_back(info);
-    return commands;
 }
 
 HWND FindDialog(const char* caption)
