@@ -19,14 +19,6 @@ bool HoldsTextCopy(const DATABLOCK& entry)
     return (PARMTYPE_IS_ANSI_TEXT(entry.dwType) || PARMTYPE_IS_WORD_TEXT(entry.dwType)) && entry.uData.lpvPtr;
 }
 
-void* CopyText(const void* text, SIZE_T bytes)
-{
-    void* copy = AllocPtr(bytes, GMEM_MOVEABLE | GMEM_ZEROINIT);
-    if (copy)
-        std::memcpy(copy, text, bytes);
-    return copy;
-}
-
 void ReleaseToken()
 {
     if (!g_token)
@@ -57,13 +49,13 @@ BOOL AddTknParm(WORD index, DWORD type, WORD flags, PARAMETER value)
         FreePtr(entry.uData.lpvPtr);
     const void* text = reinterpret_cast<const void*>(value);
     if (text && PARMTYPE_IS_ANSI_TEXT(type)) {
-        void* copy = CopyText(text, std::strlen(static_cast<const char*>(text)) + 1);
+        void* copy = AllocCopy(text, std::strlen(static_cast<const char*>(text)) + 1);
         WriteTokenParm(g_token, index, type, flags, reinterpret_cast<PARAMETER>(copy));
         return copy != nullptr;
     }
     if (text && PARMTYPE_IS_WORD_TEXT(type)) {
         SIZE_T length = std::wcslen(static_cast<const WCHAR*>(text));
-        void* copy = CopyText(text, (length + 1) * sizeof(WCHAR));
+        void* copy = AllocCopy(text, (length + 1) * sizeof(WCHAR));
         WriteTokenParm(g_token, index, type, flags, reinterpret_cast<PARAMETER>(copy));
         return copy != nullptr;
     }

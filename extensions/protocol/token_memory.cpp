@@ -1,5 +1,7 @@
 #include "extensions/protocol/token_memory.h"
 
+#include <cstring>
+
 namespace {
 int g_livePtrs = 0;
 }
@@ -16,6 +18,14 @@ void* AllocPtr(DWORD size, UINT flags)
     }
     ++g_livePtrs;
     return pointer;
+}
+
+void* AllocCopy(const void* data, size_t bytes)
+{
+    void* copy = AllocPtr(static_cast<DWORD>(bytes), GMEM_MOVEABLE | GMEM_ZEROINIT);
+    if (copy)
+        std::memcpy(copy, data, bytes);
+    return copy;
 }
 
 void FreePtr(void* pointer)

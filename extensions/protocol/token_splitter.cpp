@@ -1,4 +1,4 @@
-#include "token_splitter.h"
+#include "extensions/protocol/token_splitter.h"
 
 #include <cstring>
 
@@ -21,40 +21,24 @@ LPSTR StripUnquotedChar(LPSTR text, char c)
 {
     if (c == '\0' || c == '"')
         return text;
-    size_t length = std::strlen(text);
-    // The current complete pair of quotes, if there is one.
-    bool pair = false;
-    size_t open = 0;
-    size_t close = 0;
-    auto findPair = [&](size_t from) {
-        const char* first = std::strchr(text + from, '"');
-        const char* second = first != nullptr ? std::strchr(first + 1, '"') : nullptr;
-        pair = second != nullptr;
-        if (pair) {
-            open = static_cast<size_t>(first - text);
-            close = static_cast<size_t>(second - text);
-        }
-    };
-    findPair(0);
-    const char* found = std::strchr(text, c);
-    while (found != nullptr) {
-        size_t at = static_cast<size_t>(found - text);
-        if (pair && at > close) {
-            findPair(close + 1);
+    char* out = text;
+    const char* in = text;
+    while (*in) {
+        // A complete pair of quotes is kept whole; a lone opening quote is
+        // kept too, and every later c goes.
+        const char* closing = *in == '"' ? std::strchr(in + 1, '"') : nullptr;
+        if (closing) {
+            size_t span = static_cast<size_t>(closing + 1 - in);
+            std::memmove(out, in, span);
+            out += span;
+            in = closing + 1;
             continue;
         }
-        if (pair && open < at && at < close) {
-            found = std::strchr(found + 1, c);
-            continue;
-        }
-        std::memmove(text + at, text + at + 1, length - at);
-        --length;
-        if (pair) {
-            --open;
-            --close;
-        }
-        found = std::strchr(text + at, c);
+        if (*in != c)
+            *out++ = *in;
+        ++in;
     }
+    *out = '\0';
     return text;
 }
 

@@ -155,17 +155,17 @@ void ReleaseCopy(const SavedFormat& saved)
     }
 }
 
-void ReleaseSaved(size_t from)
+void ReleaseSaved()
 {
-    for (size_t i = from; i < g_saved.size(); ++i)
-        ReleaseCopy(g_saved[i]);
-    g_saved.resize(std::min(from, g_saved.size()));
+    for (const SavedFormat& saved : g_saved)
+        ReleaseCopy(saved);
+    g_saved.clear();
 }
 }
 
 int SaveClipboard(HWND owner)
 {
-    ReleaseSaved(0);
+    ReleaseSaved();
     if (!OpenClipboard(owner)) {
         ShowClipboardBusy(owner);
         return -1;
@@ -179,7 +179,7 @@ int SaveClipboard(HWND owner)
             g_saved.push_back({copy, format});
         } else if (!AskContinueWithoutFormat()) {
             CloseClipboard();
-            ReleaseSaved(0);
+            ReleaseSaved();
             return -1;
         }
     }
@@ -192,7 +192,7 @@ void RestoreClipboard(HWND owner, int count)
     size_t restored = count > 0 ? std::min<size_t>(count, g_saved.size()) : 0;
     if (!OpenClipboard(owner)) {
         ShowClipboardNotRestored(owner);
-        ReleaseSaved(0);
+        ReleaseSaved();
         return;
     }
     EmptyClipboard();
@@ -201,5 +201,5 @@ void RestoreClipboard(HWND owner, int count)
             ReleaseCopy(g_saved[i]);
     CloseClipboard();
     g_saved.erase(g_saved.begin(), g_saved.begin() + restored);
-    ReleaseSaved(0);
+    ReleaseSaved();
 }

@@ -4,8 +4,6 @@
 #include "extensions/protocol/token_memory.h"
 #include "extensions/protocol/token_state.h"
 
-#include <cstring>
-
 using namespace copying_tokens;
 
 namespace {
@@ -16,26 +14,18 @@ LRESULT SendAndRelease(WORD tokenId)
     return result;
 }
 
-void* CopyValue(const void* value, size_t bytes)
-{
-    void* copy = AllocPtr(static_cast<DWORD>(bytes), GMEM_MOVEABLE | GMEM_ZEROINIT);
-    if (copy)
-        std::memcpy(copy, value, bytes);
-    return copy;
-}
-
 void* CopyRetVal(const RETVAL* value)
 {
     switch (value->dwRetType) {
     case eRetBoolean:
     case eRetInteger:
     case eRetInteger140:
-        return CopyValue(&value->dwValue, sizeof value->dwValue);
+        return AllocCopy(&value->dwValue, sizeof value->dwValue);
     case eRetStringWord:
-        return CopyValue(value->wzText, (size_t(value->wRetLength) + 1) * sizeof(WCHAR));
+        return AllocCopy(value->wzText, (size_t(value->wRetLength) + 1) * sizeof(WCHAR));
     case eRetStringAnsi:
     case eRetStringOem:
-        return CopyValue(value->szText, size_t(value->wRetLength) + 1);
+        return AllocCopy(value->szText, size_t(value->wRetLength) + 1);
     }
     return nullptr;
 }

@@ -3,6 +3,7 @@
 // stand-in's test-only exports beside it.
 #include "extensions/protocol/shared_binding.h"
 #include "extensions/protocol/shared_core.h"
+#include "tests/extensions/shared_code_test_entry.h"
 
 #include <gtest/gtest.h>
 
@@ -23,18 +24,13 @@ protected:
     {
         m_core = BindLibraryByName(KDCORE70_DLL, kCoreBindings);
         ASSERT_TRUE(m_core);
-        Test<PFN_KdTestResetThetas>("KdTestResetThetas")();
+        SharedCodeTestEntry<PFN_KdTestResetThetas>("KdTestResetThetas")();
     }
     void TearDown() override
     {
         if (m_core)
-            Test<PFN_KdTestResetThetas>("KdTestResetThetas")();
+            SharedCodeTestEntry<PFN_KdTestResetThetas>("KdTestResetThetas")();
         FreeBoundLibrary(m_core, kCoreBindings);
     }
-    template <class Pointer> Pointer Test(const char* name) const
-    {
-        return reinterpret_cast<Pointer>(reinterpret_cast<void*>(GetProcAddress(m_core, name)));
-    }
-
     HMODULE m_core = nullptr;
 };

@@ -11,10 +11,13 @@ class DynaCommand : public BoundCore
 protected:
     bool Registered(int index, KTHETAINFO& info) const
     {
-        return Test<PFN_KdTestGetDynaTheta>("KdTestGetDynaTheta")(kAtom, index, &info);
+        return SharedCodeTestEntry<PFN_KdTestGetDynaTheta>("KdTestGetDynaTheta")(kAtom, index, &info);
     }
-    int LiveCommands() const { return Test<PFN_KdTestLiveThetaCount>("KdTestLiveThetaCount")(); }
-    void FailWith(DWORD flags) const { Test<PFN_KdTestSetThetaFailures>("KdTestSetThetaFailures")(flags); }
+    int LiveCommands() const { return SharedCodeTestEntry<PFN_KdTestLiveThetaCount>("KdTestLiveThetaCount")(); }
+    void FailWith(DWORD flags) const
+    {
+        SharedCodeTestEntry<PFN_KdTestSetThetaFailures>("KdTestSetThetaFailures")(flags);
+    }
 };
 
 TEST_F(DynaCommand, RegistersItsTextsAndTypeAndReturnsTheTemporaryId)

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 namespace {
 TEST(TokenMemory, ABlockLockedTwiceSurvivesTheFirstFree)
 {
@@ -36,6 +38,20 @@ TEST(TokenMemory, FixedBlocksAndNullAreReleasedToo)
     ASSERT_TRUE(pointer);
     FreePtr(pointer);
     FreePtr(nullptr);
+    EXPECT_EQ(LivePtrCount(), before);
+}
+
+TEST(TokenMemory, ACopyIsABlockOfItsOwnWithTheSameBytes)
+{
+    int before = LivePtrCount();
+    const BYTE bytes[] = {1, 2, 3, 0xFF};
+    void* copy = AllocCopy(bytes, sizeof bytes);
+    ASSERT_TRUE(copy);
+    EXPECT_NE(copy, static_cast<const void*>(bytes));
+    EXPECT_EQ(GlobalSize(GlobalHandle(copy)), sizeof bytes);
+    EXPECT_EQ(std::memcmp(copy, bytes, sizeof bytes), 0);
+    EXPECT_EQ(LivePtrCount(), before + 1);
+    FreePtr(copy);
     EXPECT_EQ(LivePtrCount(), before);
 }
 }

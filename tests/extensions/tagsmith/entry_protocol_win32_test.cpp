@@ -1,17 +1,12 @@
 // tagsmith's entry points under the extension host: it serves the word
 // processor only, makes its three commands there, adds its popup when the
 // host builds its menu and opens a dialog on each of its commands.
+#include "tests/extensions/shared_code_test_entry.h"
 #include "tests/extensions/tagsmith/tagsmith_session.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-template <typename Procedure>
-Procedure SharedCodeProc(const char* name)
-{
-    return reinterpret_cast<Procedure>(reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA(KDCORE70_DLL), name)));
-}
-
 std::string Narrow(const WCHAR* text)
 {
     char narrow[KTHETA_TEXT_MAX] = "";
@@ -35,7 +30,7 @@ TEST(TagsmithEntry, ServesTheWordProcessorInAnyLetterCaseAndNoOtherApplication)
         SCOPED_TRACE(c.application);
         TagsmithSession session(c.application);
         EXPECT_EQ(session.status(), c.status);
-        auto command = SharedCodeProc<PFN_KdTestGetDynaTheta>("KdTestGetDynaTheta");
+        auto command = SharedCodeTestEntry<PFN_KdTestGetDynaTheta>("KdTestGetDynaTheta");
         ASSERT_TRUE(command);
         KTHETAINFO info = {};
         EXPECT_EQ(command(session.host().applicationAtom(), 0, &info), c.status == LoadStatus::Loaded)
@@ -69,14 +64,13 @@ TEST(TagsmithEntry, TheThreeCommandsAndTheEntryResults)
         {"3rd Party Create", "3rd Party Create", "Create Code", "Create a third party code"},
         {"3rd Party Find", "3rd Party Find", "Find Code", "Find a third party code"},
     };
-    auto command = SharedCodeProc<PFN_KdTestGetDynaTheta>("KdTestGetDynaTheta");
-    ASSERT_TRUE(command);
     const CommandIds ids = session.commandIds();
     const WORD expectedIds[] = {ids.popup, ids.create, ids.find};
+    const std::vector<KTHETAINFO> commands = RegisteredCommands(session.host().applicationAtom());
+    ASSERT_EQ(commands.size(), 3u);
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(expected[i].name);
-        KTHETAINFO info = {};
-        ASSERT_TRUE(command(session.host().applicationAtom(), i, &info));
+        const KTHETAINFO& info = commands[i];
         EXPECT_EQ(Narrow(info.wzName), expected[i].name);
         EXPECT_EQ(Narrow(info.wzMenuText), expected[i].menuText);
         EXPECT_EQ(Narrow(info.wzButtonText), expected[i].buttonText);
@@ -85,7 +79,7 @@ TEST(TagsmithEntry, TheThreeCommandsAndTheEntryResults)
         EXPECT_EQ(info.hBitmap, nullptr);
         EXPECT_EQ(info.wTempId, expectedIds[i]) << "the menu carries the ids the commands were given";
     }
-    auto live = SharedCodeProc<PFN_KdTestLiveThetaCount>("KdTestLiveThetaCount");
+    auto live = SharedCodeTestEntry<PFN_KdTestLiveThetaCount>("KdTestLiveThetaCount");
     ASSERT_TRUE(live);
     EXPECT_EQ(live(), 0) << "each command object is destroyed once it is registered";
 }

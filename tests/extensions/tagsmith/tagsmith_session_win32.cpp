@@ -1,5 +1,7 @@
 #include "tests/extensions/tagsmith/tagsmith_session.h"
 
+#include "tests/extensions/thread_windows.h"
+
 #include <set>
 
 namespace {
@@ -8,25 +10,11 @@ bool IsTagsmithDialog(HWND dialog)
     return GetDlgItem(dialog, kTextEdit) != nullptr;
 }
 
-struct Search
-{
-    const char* caption;
-    std::set<HWND> found;
-};
-
-BOOL CALLBACK CollectDialog(HWND window, LPARAM param)
-{
-    auto* search = reinterpret_cast<Search*>(param);
-    if (WindowText(window) == search->caption && IsTagsmithDialog(window))
-        search->found.insert(window);
-    return TRUE;
-}
-
 std::set<HWND> DialogsCaptioned(const char* caption)
 {
-    Search search{caption, {}};
-    EnumThreadWindows(GetCurrentThreadId(), CollectDialog, reinterpret_cast<LPARAM>(&search));
-    return search.found;
+    std::vector<HWND> found = ThreadWindows(
+        [caption](HWND window) { return WindowText(window) == caption && IsTagsmithDialog(window); });
+    return std::set<HWND>(found.begin(), found.end());
 }
 }
 

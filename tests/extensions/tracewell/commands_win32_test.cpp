@@ -75,14 +75,11 @@ TEST_F(TracewellCommands, ADialogTheHostDestroyedOpensAgain)
     DestroyWindow(dialog);
     EXPECT_TRUE(OpenShowTokens()) << "the handle of a destroyed dialog is forgotten";
 }
-}
 
-namespace {
 TEST_F(TracewellCommands, CommandsTheSharedCodeCouldNotMakeClaimNoToken)
 {
     host().Unload();
-    auto fail = reinterpret_cast<PFN_KdTestSetThetaFailures>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA(KDCORE70_DLL), "KdTestSetThetaFailures")));
+    auto fail = SharedCodeTestEntry<PFN_KdTestSetThetaFailures>("KdTestSetThetaFailures");
     ASSERT_TRUE(fail);
     fail(KDTEST_FAIL_THETACREATE);
     ASSERT_EQ(host().Load(kTracewell), LoadStatus::Loaded);

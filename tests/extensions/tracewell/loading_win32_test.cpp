@@ -110,8 +110,7 @@ TEST_F(LoadingTracewell, UnloadingWithBothDialogsOpenLeavesNoWindowBehind)
     EXPECT_EQ(report.windowsLeftOpen, 0);
     EXPECT_EQ(FindDialog("Show Tokens"), nullptr);
     EXPECT_EQ(FindDialog("Send Token"), nullptr);
-    auto managed = reinterpret_cast<PFN_KdTestManagedDialogCount>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA(KDCORE70_DLL), "KdTestManagedDialogCount")));
+    auto managed = SharedCodeTestEntry<PFN_KdTestManagedDialogCount>("KdTestManagedDialogCount");
     ASSERT_TRUE(managed);
     EXPECT_EQ(managed(), 0);
 }

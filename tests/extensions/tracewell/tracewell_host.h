@@ -5,6 +5,7 @@
 // dynamic commands, its dialogs and their controls.
 #include "suite/exthost/extension_host.h"
 #include "suite/include/rtlib70.h"
+#include "tests/extensions/shared_code_test_entry.h"
 #include "tests/support/registry_fixture.h"
 
 #include <gtest/gtest.h>
@@ -17,8 +18,6 @@ std::string BesideProgram(const std::string& file);
 // True when the module of the file beside the program is loaded.
 bool IsLoadedBesideProgram(const std::string& file);
 
-// The commands the shared-code stand-in registered for the atom.
-std::vector<KTHETAINFO> RegisteredCommands(WORD appAtom);
 // The dialog of this thread with the caption, NULL when none is open.
 HWND FindDialog(const char* caption);
 int CountDialogs(const char* caption);

@@ -2,6 +2,7 @@
 
 #include "extensions/tracewell/resource.h"
 #include "suite/include/rtlib70.h"
+#include "tests/extensions/thread_windows.h"
 
 namespace {
 using CompatibilityProc = DWORD(WINAPI*)(WORD appAtom, DWORD reserved);
@@ -11,35 +12,15 @@ LRESULT CALLBACK RefuseActivation(int code, WPARAM wParam, LPARAM lParam)
     return code == HCBT_ACTIVATE ? 1 : CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
-template <class Pointer> Pointer SharedCodeTest(const char* name)
-{
-    HMODULE core = GetModuleHandleA(KDCORE70_DLL);
-    return core ? reinterpret_cast<Pointer>(reinterpret_cast<void*>(GetProcAddress(core, name))) : nullptr;
-}
-
-struct DialogSearch
-{
-    const char* caption;
-    std::vector<HWND> found;
-};
-
-BOOL CALLBACK CollectDialog(HWND window, LPARAM lParam)
-{
-    auto* search = reinterpret_cast<DialogSearch*>(lParam);
-    char className[16] = "";
-    char caption[64] = "";
-    GetClassNameA(window, className, sizeof className);
-    GetWindowTextA(window, caption, sizeof caption);
-    if (lstrcmpA(className, "#32770") == 0 && lstrcmpA(caption, search->caption) == 0)
-        search->found.push_back(window);
-    return TRUE;
-}
-
 std::vector<HWND> Dialogs(const char* caption)
 {
-    DialogSearch search = {caption, {}};
-    EnumThreadWindows(GetCurrentThreadId(), CollectDialog, reinterpret_cast<LPARAM>(&search));
-    return search.found;
+    return ThreadWindows([caption](HWND window) {
+        char className[16] = "";
+        char text[64] = "";
+        GetClassNameA(window, className, sizeof className);
+        GetWindowTextA(window, text, sizeof text);
+        return lstrcmpA(className, "#32770") == 0 && lstrcmpA(text, caption) == 0;
+    });
 }
 
 std::string ItemString(HWND control, UINT lengthMessage, UINT textMessage, WPARAM index)
@@ -64,16 +45,6 @@ std::string BesideProgram(const std::string& file)
 bool IsLoadedBesideProgram(const std::string& file)
 {
     return GetModuleHandleA(BesideProgram(file).c_str()) != nullptr;
-}
-
-std::vector<KTHETAINFO> RegisteredCommands(WORD appAtom)
-{
-    std::vector<KTHETAINFO> commands;
-    auto dynaTheta = SharedCodeTest<PFN_KdTestGetDynaTheta>("KdTestGetDynaTheta");
-    KTHETAINFO info = {};
-    for (int index = 0; dynaTheta && dynaTheta(appAtom, index, &info); ++index)
-        commands.push_back(info);
-    return commands;
 }
 
 HWND FindDialog(const char* caption)
@@ -134,7 +105,7 @@ void TracewellHost::TearDown()
     if (m_host) {
         UnloadReport report = m_host->Unload();
         EXPECT_EQ(report.windowsLeftOpen, 0) << "tracewell ends its dialogs at its detach";
-        if (auto reset = SharedCodeTest<PFN_KdTestResetThetas>("KdTestResetThetas"))
+        if (auto reset = SharedCodeTestEntry<PFN_KdTestResetThetas>("KdTestResetThetas"))
             reset();
         m_host.reset();
     }
