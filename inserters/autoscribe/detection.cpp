@@ -5,6 +5,8 @@
 #include "resource.h"
 #include "shared_procs.h"
 
+#include <inserters/suitebind/shared_code_folder.h>
+
 #include <vector>
 
 namespace {
@@ -77,17 +79,17 @@ INT_PTR CALLBACK PasteDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
 void ChdirSharedCodeFolder()
 {
     HKEY key;
-    if (RegOpenKeyA(HKEY_LOCAL_MACHINE, "Software\\Brindle\\KDLegacy", &key) != ERROR_SUCCESS)
+    if (RegOpenKeyA(HKEY_LOCAL_MACHINE, SHARED_CODE_KEY, &key) != ERROR_SUCCESS)
         return;
     DWORD type = 0;
     DWORD size = 0;
-    if (RegQueryValueExA(key, "7", nullptr, &type, nullptr, &size) == ERROR_SUCCESS &&
+    if (RegQueryValueExA(key, SHARED_CODE_VALUE, nullptr, &type, nullptr, &size) == ERROR_SUCCESS &&
         (type == REG_SZ || type == REG_EXPAND_SZ)) {
         // One byte more than the value, so a string stored without its
         // terminator still ends inside the buffer.
         std::vector<char> folder(size + 1, '\0');
-        if (RegQueryValueExA(key, "7", nullptr, nullptr, reinterpret_cast<BYTE*>(folder.data()), &size) ==
-            ERROR_SUCCESS)
+        BYTE* buffer = reinterpret_cast<BYTE*>(folder.data());
+        if (RegQueryValueExA(key, SHARED_CODE_VALUE, nullptr, nullptr, buffer, &size) == ERROR_SUCCESS)
             SetCurrentDirectoryA(folder.data());
     }
     RegCloseKey(key);

@@ -32,10 +32,10 @@ HWND FindInserterWindow(const char* title)
 }
 
 // The text is copied as it stands: it is never used as a format.
-void OnInsertText(LPARAM lParam)
+void OnInsertText(LPSTR inserted)
 {
     char text[1024];
-    lstrcpynA(text, reinterpret_cast<const char*>(lParam), sizeof text);
+    lstrcpynA(text, inserted, sizeof text);
     TypeCommand(text, TRUE);
 }
 }
@@ -159,18 +159,8 @@ LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
         return 0;
     }
     UINT sharedMessage = g_shared.KshSharedMsg != nullptr ? g_shared.KshSharedMsg() : 0;
-    if (sharedMessage == 0 || message != sharedMessage)
+    if (!ActOnSharedNotice(sharedMessage, window, message, wParam, lParam, OnInsertText))
         return DefWindowProcA(window, message, wParam, lParam);
-    switch (ReadSharedNotice(sharedMessage, message, wParam)) {
-    case SharedNotice::InsertText:
-        OnInsertText(lParam);
-        break;
-    case SharedNotice::InserterClosed:
-        PostMessageA(window, WM_DESTROY, 0, 0);
-        break;
-    case SharedNotice::None:
-        break;
-    }
     return 0;
 }
 

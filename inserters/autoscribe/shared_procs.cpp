@@ -1,38 +1,31 @@
 #include "shared_procs.h"
 
 #include "autoscribe_state.h"
+#include "extensions/protocol/shared_binding.h"
 
 SHAREDPROCS g_shared = {};
 
 namespace {
-template <typename Pointer>
-bool Bind(HINSTANCE library, const char* name, Pointer& pointer)
-{
-    pointer = reinterpret_cast<Pointer>(reinterpret_cast<void*>(GetProcAddress(library, name)));
-    return pointer != nullptr;
-}
+const ProcBinding kKdcoreBindings[] = {
+    PROC_BINDING(g_shared, KshSharedMsg), PROC_BINDING(g_shared, DBMIsDialogMessage),
+    PROC_BINDING(g_shared, K6wzToaz),     PROC_BINDING(g_shared, K6azTowz),
+    PROC_BINDING(g_shared, KshSystemTimeStamp),
+};
+
+const ProcBinding kRtlibBindings[] = {
+    PROC_BINDING(g_shared, KmacCommandInserter),     PROC_BINDING(g_shared, KmacCommandInserterClose),
+    PROC_BINDING(g_shared, KpidLibraryFree),         PROC_BINDING(g_shared, KpidCommandRelease),
+    PROC_BINDING(g_shared, KpidParamEnumGetValue),   PROC_BINDING(g_shared, KpidParamEnumFindByName),
+    PROC_BINDING(g_shared, KpidParamFindByOrdinal),  PROC_BINDING(g_shared, KpidCommandFindByName),
+    PROC_BINDING(g_shared, KpidLibraryLoad),
+};
 }
 
 BOOL BindSharedProcs()
 {
-    hKdcore = LoadLibraryA("Kdcore70.dll");
+    hKdcore = BindLibraryByName("Kdcore70.dll", kKdcoreBindings);
     if (hKdcore == nullptr)
         return FALSE;
-    if (!Bind(hKdcore, "KshSharedMsg", g_shared.KshSharedMsg) ||
-        !Bind(hKdcore, "DBMIsDialogMessage", g_shared.DBMIsDialogMessage) ||
-        !Bind(hKdcore, "K6wzToaz", g_shared.K6wzToaz) || !Bind(hKdcore, "K6azTowz", g_shared.K6azTowz) ||
-        !Bind(hKdcore, "KshSystemTimeStamp", g_shared.KshSystemTimeStamp))
-        return FALSE;
-    hRtlib = LoadLibraryA("Rtlib70.Dll");
-    if (hRtlib == nullptr)
-        return FALSE;
-    return Bind(hRtlib, "KmacCommandInserter", g_shared.KmacCommandInserter) &&
-           Bind(hRtlib, "KmacCommandInserterClose", g_shared.KmacCommandInserterClose) &&
-           Bind(hRtlib, "KpidLibraryFree", g_shared.KpidLibraryFree) &&
-           Bind(hRtlib, "KpidCommandRelease", g_shared.KpidCommandRelease) &&
-           Bind(hRtlib, "KpidParamEnumGetValue", g_shared.KpidParamEnumGetValue) &&
-           Bind(hRtlib, "KpidParamEnumFindByName", g_shared.KpidParamEnumFindByName) &&
-           Bind(hRtlib, "KpidParamFindByOrdinal", g_shared.KpidParamFindByOrdinal) &&
-           Bind(hRtlib, "KpidCommandFindByName", g_shared.KpidCommandFindByName) &&
-           Bind(hRtlib, "KpidLibraryLoad", g_shared.KpidLibraryLoad);
+    hRtlib = BindLibraryByName("Rtlib70.Dll", kRtlibBindings);
+    return hRtlib != nullptr;
 }

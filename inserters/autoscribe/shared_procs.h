@@ -27,5 +27,6 @@ struct SHAREDPROCS
 extern SHAREDPROCS g_shared;
 
 // Loads "Kdcore70.dll" and "Rtlib70.Dll" into hKdcore and hRtlib and binds
-// the fourteen names in order; the first missing library or name gives FALSE.
+// the fourteen names in order; the first missing library or name gives FALSE
+// (a library lacking a name is freed again, its entry points cleared).
 BOOL BindSharedProcs();

@@ -29,6 +29,22 @@ SharedNotice ReadSharedNotice(UINT sharedMessage, UINT message, WPARAM wParam)
     }
 }
 
+bool ActOnSharedNotice(UINT sharedMessage, HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                       void (*insertText)(LPSTR text))
+{
+    switch (ReadSharedNotice(sharedMessage, message, wParam)) {
+    case SharedNotice::InsertText:
+        insertText(reinterpret_cast<LPSTR>(lParam));
+        break;
+    case SharedNotice::InserterClosed:
+        PostMessageA(window, WM_DESTROY, 0, 0);
+        break;
+    case SharedNotice::None:
+        break;
+    }
+    return sharedMessage != 0 && message == sharedMessage;
+}
+
 void GuardQueuedInsertText(UINT sharedMessage)
 {
     UnguardQueuedInsertText();

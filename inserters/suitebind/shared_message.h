@@ -20,6 +20,12 @@ enum class SharedNotice
 // What a window procedure's message means, for a shared message number.
 SharedNotice ReadSharedNotice(UINT sharedMessage, UINT message, WPARAM wParam);
 
+// A code inserter's main window acting on the notice: the inserted text goes
+// to insertText, and the inserter's closing posts WM_DESTROY to the window,
+// which ends the program. FALSE when the message is not the shared one.
+bool ActOnSharedNotice(UINT sharedMessage, HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                       void (*insertText)(LPSTR text));
+
 // From the call on, every KMAC_INSERTTEXT taken from this thread's queue (by
 // the program's loop or a modal dialog's) becomes WM_NULL before it is
 // dispatched; until UnguardQueuedInsertText.

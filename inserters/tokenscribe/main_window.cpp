@@ -92,16 +92,7 @@ LRESULT CALLBACK WndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam
         }
         return 0;
     default:
-        switch (ReadSharedNotice(g_sharedMessage, message, wParam)) {
-        case SharedNotice::InsertText:
-            OnInsertText(reinterpret_cast<LPSTR>(lParam));
-            break;
-        case SharedNotice::InserterClosed:
-            PostMessageA(window, WM_DESTROY, 0, 0);
-            break;
-        case SharedNotice::None:
-            break;
-        }
+        ActOnSharedNotice(g_sharedMessage, window, message, wParam, lParam, OnInsertText);
         return DefWindowProcA(window, message, wParam, lParam);
     }
 }

@@ -1,9 +1,7 @@
 #include "shared_procs.h"
 
+#include "extensions/protocol/shared_binding.h"
 #include "inserters/suitebind/shared_code_folder.h"
-
-#include <cstddef>
-#include <cstring>
 
 SHAREDPROCS g_shared;
 HINSTANCE g_cmdInsLibrary;
@@ -12,37 +10,26 @@ HINSTANCE g_rtlibLibrary;
 
 namespace {
 
-struct Binding
-{
-    HINSTANCE* library;
-    const char* name;
-    size_t offset;  // of its function pointer in SHAREDPROCS
+const ProcBinding kKdcoreBindings[] = {
+    PROC_BINDING(g_shared, KutlFindParams),     PROC_BINDING(g_shared, KutlAllocTaskParam),
+    PROC_BINDING(g_shared, KshSharedMsg),       PROC_BINDING(g_shared, K6wzToaz),
+    PROC_BINDING(g_shared, K6azTowz),           PROC_BINDING(g_shared, KmbMsgBox),
+    PROC_BINDING(g_shared, KfsPathSplit),       PROC_BINDING(g_shared, DBMIsDialogMessage),
+    PROC_BINDING(g_shared, DBMDialogBoxParam),  PROC_BINDING(g_shared, DBMDefDlgProc),
+    PROC_BINDING(g_shared, DBMEndDialog),
 };
 
-#define KDCORE(name) {&g_kdcoreLibrary, #name, offsetof(SHAREDPROCS, name)}
-#define RTLIB(name) {&g_rtlibLibrary, #name, offsetof(SHAREDPROCS, name)}
-
-const Binding kBindings[] = {
-    KDCORE(KutlFindParams), KDCORE(KutlAllocTaskParam), KDCORE(KshSharedMsg), KDCORE(K6wzToaz),
-    KDCORE(K6azTowz), KDCORE(KmbMsgBox), KDCORE(KfsPathSplit), KDCORE(DBMIsDialogMessage),
-    KDCORE(DBMDialogBoxParam), KDCORE(DBMDefDlgProc), KDCORE(DBMEndDialog),
-    RTLIB(KpidCommandGetName), RTLIB(KpidCommandFindByName), RTLIB(KpidCommandFindByID),
-    RTLIB(KpidCommandRelease), RTLIB(KpidParamEnumGetValue), RTLIB(KpidParamEnumGetName),
-    RTLIB(KpidParamEnumCount), RTLIB(KpidParamGetName), RTLIB(KpidParamFindByOrdinal),
-    RTLIB(KpidCommandGetParamCount), RTLIB(KpidCommandGetType), RTLIB(KpidParamGetType),
-    RTLIB(KpidParamEnumFindByOrdinal), RTLIB(KpidLibraryGetName), RTLIB(KpidCommandGetID),
-    RTLIB(KmacCommandInserter), RTLIB(KpidLibraryLoad), RTLIB(KpidParamGetFlags),
+const ProcBinding kRtlibBindings[] = {
+    PROC_BINDING(g_shared, KpidCommandGetName),         PROC_BINDING(g_shared, KpidCommandFindByName),
+    PROC_BINDING(g_shared, KpidCommandFindByID),        PROC_BINDING(g_shared, KpidCommandRelease),
+    PROC_BINDING(g_shared, KpidParamEnumGetValue),      PROC_BINDING(g_shared, KpidParamEnumGetName),
+    PROC_BINDING(g_shared, KpidParamEnumCount),         PROC_BINDING(g_shared, KpidParamGetName),
+    PROC_BINDING(g_shared, KpidParamFindByOrdinal),     PROC_BINDING(g_shared, KpidCommandGetParamCount),
+    PROC_BINDING(g_shared, KpidCommandGetType),         PROC_BINDING(g_shared, KpidParamGetType),
+    PROC_BINDING(g_shared, KpidParamEnumFindByOrdinal), PROC_BINDING(g_shared, KpidLibraryGetName),
+    PROC_BINDING(g_shared, KpidCommandGetID),           PROC_BINDING(g_shared, KmacCommandInserter),
+    PROC_BINDING(g_shared, KpidLibraryLoad),            PROC_BINDING(g_shared, KpidParamGetFlags),
 };
-
-#undef KDCORE
-#undef RTLIB
-
-void Free(HINSTANCE& library)
-{
-    if (library != nullptr)
-        FreeLibrary(library);
-    library = nullptr;
-}
 
 }
 
@@ -52,27 +39,20 @@ BOOL BindSharedCode()
     if (g_cmdInsLibrary == nullptr)
         return FALSE;
     // Found by plain name: the command-inserter library imports both.
-    g_kdcoreLibrary = LoadLibraryA("KDCORE70");
-    g_rtlibLibrary = g_kdcoreLibrary != nullptr ? LoadLibraryA("RTLIB70") : nullptr;
+    g_kdcoreLibrary = BindLibraryByName("KDCORE70", kKdcoreBindings);
+    g_rtlibLibrary = g_kdcoreLibrary != nullptr ? BindLibraryByName("RTLIB70", kRtlibBindings) : nullptr;
     if (g_rtlibLibrary == nullptr) {
         FreeSharedCode();
         return FALSE;
-    }
-    for (const Binding& binding : kBindings) {
-        FARPROC entry = GetProcAddress(*binding.library, binding.name);
-        if (entry == nullptr) {
-            FreeSharedCode();
-            return FALSE;
-        }
-        std::memcpy(reinterpret_cast<char*>(&g_shared) + binding.offset, &entry, sizeof entry);
     }
     return TRUE;
 }
 
 void FreeSharedCode()
 {
-    Free(g_cmdInsLibrary);
-    Free(g_rtlibLibrary);
-    Free(g_kdcoreLibrary);
-    g_shared = SHAREDPROCS();
+    if (g_cmdInsLibrary != nullptr)
+        FreeLibrary(g_cmdInsLibrary);
+    g_cmdInsLibrary = nullptr;
+    FreeBoundLibrary(g_rtlibLibrary, kRtlibBindings);
+    FreeBoundLibrary(g_kdcoreLibrary, kKdcoreBindings);
 }

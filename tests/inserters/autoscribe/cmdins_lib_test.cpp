@@ -2,43 +2,12 @@
 
 #include "inserters/autoscribe/cmdins_lib.h"
 #include "tests/support/box_catcher.h"
-#include "tests/support/dialog_watch.h"
 
 #include <gtest/gtest.h>
 
 #include <rtlib70.h>
 
 namespace {
-// Under Wine a system-modal box gets its texts only after it activates: they
-// are read at the first timer tick inside the box's loop, then it is closed.
-class SystemModalBoxes
-{
-public:
-    SystemModalBoxes()
-        : m_watch(nullptr, [](HWND dialog) {
-              if (GetDlgItem(dialog, 0xFFFF) == nullptr)
-                  return;
-              g_box = dialog;
-              SetTimer(nullptr, 0, 10, ReadAndClose);
-          })
-    {
-        g_read.clear();
-    }
-    std::vector<CaughtBox> boxes() const { return g_read; }
-
-private:
-    static void CALLBACK ReadAndClose(HWND, UINT, UINT_PTR timer, DWORD)
-    {
-        KillTimer(nullptr, timer);
-        g_read.push_back({WindowText(g_box), WindowText(GetDlgItem(g_box, 0xFFFF))});
-        PostMessageA(g_box, WM_COMMAND, IDOK, 0);
-    }
-
-    static inline HWND g_box = nullptr;
-    static inline std::vector<CaughtBox> g_read;
-    DialogWatch m_watch;
-};
-
 HMODULE LoadedCmdIns()
 {
     return GetModuleHandleA("CMDINS70.DLL");
@@ -103,7 +72,8 @@ TEST_F(CmdInsLibTest, ALibraryLackingOneEntryIsRefusedAndFreed)
 {
     HMODULE variant = LoadLibraryA(BesideTests("autoscribe_cmdins_variant\\CMDINS70.DLL").c_str());
     ASSERT_NE(variant, nullptr);
-    SystemModalBoxes boxes;
+    // The box is system-modal: under Wine its texts arrive after it activates.
+    BoxCatcher boxes(BoxReading::InItsLoop);
     EXPECT_EQ(StartCmdIns(m_link.window(), "US"), 0);
     EXPECT_EQ(boxes.boxes(), (std::vector<CaughtBox>{{"", "Unable to load CMDINS DLL entry point."}}));
     EXPECT_EQ(g_cmdIns.m_nRefs, 0u);

@@ -1,7 +1,6 @@
 #include "inserters/suitebind/shared_code_folder.h"
 
 #include "tests/support/box_catcher.h"
-#include "tests/support/dialog_watch.h"
 #include "tests/support/registry_fixture.h"
 
 #include <gtest/gtest.h>
@@ -10,34 +9,6 @@
 #include <vector>
 
 namespace {
-
-// Under Wine a system-modal box activates before its texts are set, so the
-// box catcher would read it empty: this one reads it once the box's own loop
-// runs, then closes it.
-class SystemModalBoxes
-{
-public:
-    SystemModalBoxes()
-        : m_watch(nullptr, [](HWND box) { SetTimer(box, 1, 1, ReadAndClose); })
-    {
-        s_boxes = &m_boxes;
-    }
-    ~SystemModalBoxes() { s_boxes = nullptr; }
-    std::vector<CaughtBox> boxes() const { return m_boxes; }
-
-private:
-    static void CALLBACK ReadAndClose(HWND box, UINT, UINT_PTR timer, DWORD)
-    {
-        KillTimer(box, timer);
-        s_boxes->push_back({WindowText(box), WindowText(GetDlgItem(box, 0xFFFF))});
-        PostMessageA(box, WM_COMMAND, IDOK, 0);
-    }
-
-    static std::vector<CaughtBox>* s_boxes;
-    std::vector<CaughtBox> m_boxes;
-    DialogWatch m_watch;
-};
-std::vector<CaughtBox>* SystemModalBoxes::s_boxes = nullptr;
 
 std::string CurrentFolder()
 {
@@ -181,7 +152,8 @@ TEST(LoadCmdInsDll, TriesThePlainNameThenTheSharedCodeFolderThenSaysSo)
         if (row.folderInRegistry)
             registry.setString(HKEY_LOCAL_MACHINE, SHARED_CODE_KEY, SHARED_CODE_VALUE, FixtureFolder());
         std::string before = CurrentFolder();
-        SystemModalBoxes boxes;
+        // The box is system-modal: under Wine its texts arrive after it activates.
+        BoxCatcher boxes(BoxReading::InItsLoop);
 
         HINSTANCE library = LoadCmdInsDll(row.stem);
 

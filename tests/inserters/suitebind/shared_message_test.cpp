@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <thread>
@@ -16,6 +17,12 @@ constexpr UINT kSendYourselfTheText = WM_APP + 1;
 UINT g_shared = 0;
 std::vector<SharedNotice> g_notices;  // what the window made of each shared message
 std::vector<UINT> g_messages;
+std::vector<LPSTR> g_insertedTexts;
+
+void RecordInsertedText(LPSTR text)
+{
+    g_insertedTexts.push_back(text);
+}
 
 LRESULT CALLBACK NoticeProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -96,6 +103,37 @@ TEST_F(SharedMessageTest, NamesTheTwoNoticesOfTheSharedMessageOnly)
     for (const Case& row : cases)
         EXPECT_EQ(ReadSharedNotice(row.shared, row.message, row.wParam), row.expect)
             << row.message << " " << row.wParam;
+}
+
+TEST_F(SharedMessageTest, TheMainWindowTypesTheTextEndsWithTheInserterAndPassesOnTheRest)
+{
+    struct Case
+    {
+        UINT shared;
+        UINT message;
+        WPARAM wParam;
+        bool isShared;
+        bool inserted;
+        bool destroyPosted;
+    };
+    const Case cases[] = {
+        {g_shared, g_shared, KMAC_INSERTTEXT, true, true, false},
+        {g_shared, g_shared, KMAC_INSERTERCLOSED, true, false, true},
+        {g_shared, g_shared, 0, true, false, false},
+        {g_shared, WM_COMMAND, KMAC_INSERTERCLOSED, false, false, false},
+        {0, 0, KMAC_INSERTERCLOSED, false, false, false},
+    };
+    char text[] = "SelectWord()";
+    for (const Case& row : cases) {
+        SCOPED_TRACE(testing::Message() << row.message << " " << row.wParam);
+        g_insertedTexts.clear();
+        EXPECT_EQ(ActOnSharedNotice(row.shared, m_window, row.message, row.wParam, reinterpret_cast<LPARAM>(text),
+                                    RecordInsertedText),
+                  row.isShared);
+        EXPECT_EQ(g_insertedTexts, row.inserted ? std::vector<LPSTR>{text} : std::vector<LPSTR>{});
+        MSG destroy;
+        EXPECT_EQ(PeekMessageA(&destroy, m_window, WM_DESTROY, WM_DESTROY, PM_REMOVE) != FALSE, row.destroyPosted);
+    }
 }
 
 TEST_F(SharedMessageTest, TakesTheTextOnlyWhenThisThreadSentIt)

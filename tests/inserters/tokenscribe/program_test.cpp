@@ -8,7 +8,7 @@
 #include "tests/support/child_windows.h"
 #include "tests/support/fake_editors.h"
 #include "tests/support/registry_fixture.h"
-#include "tests/support/temp_file.h"
+#include "tests/support/scratch_folder.h"
 #include "tests/support/wait_until.h"
 
 #include <rtlib70.h>
@@ -277,18 +277,10 @@ class CopiedProgramTest : public ProgramTest
 protected:
     void SetUp() override
     {
-        char temp[MAX_PATH] = "";
-        GetTempPathA(sizeof temp, temp);
-        m_folder = std::string(temp) + "tokenscribe_alone_" + std::to_string(GetCurrentProcessId());
-        CreateDirectoryA(m_folder.c_str(), nullptr);
         ASSERT_TRUE(CopyFileA(Program().c_str(), (m_folder + "\\tokenscribe.exe").c_str(), FALSE));
     }
-    void TearDown() override
-    {
-        DeleteFileA((m_folder + "\\tokenscribe.exe").c_str());
-        RemoveDirectoryA(m_folder.c_str());
-    }
-    std::string m_folder;
+    ScratchFolder m_scratch;
+    const std::string m_folder = m_scratch.path();
 };
 
 TEST_F(CopiedProgramTest, WithoutTheCommandInserterLibraryItSaysSoAndEnds)

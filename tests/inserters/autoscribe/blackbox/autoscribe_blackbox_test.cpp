@@ -75,7 +75,7 @@ TEST_F(AutoscribeBlackBoxTest, WithoutAnEnvironmentItSaysWhatMustRun)
 {
     AutoscribeProcess program;
     EXPECT_EQ(program.takeBox(),
-              (ChildBox{"OLE Code Inserter",
+              (CaughtBox{"OLE Code Inserter",
                         "Error: Cannot locate a valid code window. Tabulon, Delphi, Ledgerine, Visual Basic, or Excel "
                         "must be running with their code window visible in order to use Tessamer. "}));
     EXPECT_EQ(program.wait(), 0);
@@ -281,7 +281,7 @@ TEST_F(LoneCopyTest, WithoutTheSharedCodeItSaysSo)
 {
     AutoscribeProcess program(m_copy);
     EXPECT_EQ(program.takeBox(),
-              (ChildBox{"OLE Code Inserter", "Error: Kindrel DLL's could not be found or loaded."}));
+              (CaughtBox{"OLE Code Inserter", "Error: Kindrel DLL's could not be found or loaded."}));
     EXPECT_EQ(program.wait(), 0);
 }
 

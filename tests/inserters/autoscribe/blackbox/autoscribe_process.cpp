@@ -33,9 +33,9 @@ HWND AutoscribeProcess::waitForHiddenWindow(const char* className) const
     return waitForWindow([&](HWND window) { return HasClass(window, className); }, true);
 }
 
-ChildBox AutoscribeProcess::takeBox()
+CaughtBox AutoscribeProcess::takeBox()
 {
-    ChildBox read;
+    CaughtBox read;
     HWND box = WaitForMessageBox(*this, &read.caption, &read.text);
     if (box == nullptr)
         return {"(no box)", ""};

@@ -1,6 +1,7 @@
 #pragma once
 // autoscribe.exe started as a user starts it, and its dialogs and boxes
 // found and answered from this process.
+#include "tests/support/box_catcher.h"
 #include "tests/support/child_process.h"
 #include "tests/support/child_windows.h"
 #include "tests/support/wait_until.h"
@@ -11,13 +12,6 @@
 
 // The autoscribe.exe built beside the test program.
 std::string BuiltProgram();
-
-struct ChildBox
-{
-    std::string caption;
-    std::string text;
-    bool operator==(const ChildBox& other) const { return caption == other.caption && text == other.text; }
-};
 
 class AutoscribeProcess : public ChildProcess
 {
@@ -32,5 +26,5 @@ public:
     // A window of the program that need not be visible (the recorder's).
     HWND waitForHiddenWindow(const char* className) const;
     // The next message box of the program, read and closed with OK.
-    ChildBox takeBox();
+    CaughtBox takeBox();
 };
