@@ -5,6 +5,7 @@
 #include "function_info_form.h"
 #include "generated_file.h"
 #include "identifier_rules.h"
+#include "project_path.h"
 #include "prototype_texts.h"
 #include "resource.h"
 
@@ -30,11 +31,6 @@ const char* const kIntroduction =
     "a library of custom functions that Tabulon can call from cells, macros and objects.\r\n\r\n"
     "Choose the compiler, name the project and its folder, and describe each custom function with "
     "its parameters.";
-
-std::string WithBackslash(const std::string& path)
-{
-    return !path.empty() && path.back() == '\\' ? path : path + "\\";
-}
 }
 
 TfrmWizard::TfrmWizard(TfrmFunctionInfo& functionInfo, TfrmCodeMsg& codeMsg, TfrmNotes& notes)
@@ -128,7 +124,7 @@ void TfrmWizard::btnNextClick()
         }
     }
     if (page == 3) {
-        eProjDirName.SetText(WithBackslash(eProjectPath.Text()));
+        eProjDirName.SetText(wizards::WithBackslash(eProjectPath.Text()));
         g_projectNameAppended = false;
         if (Functions.empty() &&
             !forms::WarningYesNo("No custom functions have been created.  Do you want to continue?"))
@@ -153,7 +149,7 @@ void TfrmWizard::Finish()
 
 std::string TfrmWizard::OutputFileName(const std::string& ending) const
 {
-    return WithBackslash(eProjectPath.Text()) + eProjectName.Text() + ending;
+    return wizards::WithBackslash(eProjectPath.Text()) + eProjectName.Text() + ending;
 }
 
 void TfrmWizard::btnBackClick()
@@ -188,14 +184,8 @@ void TfrmWizard::eProjectNameKeyPress(char& key)
 
 void TfrmWizard::eProjectNameChange()
 {
-    std::string path = eProjectPath.Text();
-    if (g_projectNameAppended) {
-        size_t lastBackslash = path.find_last_of('\\');
-        path = lastBackslash == std::string::npos ? std::string() : path.substr(0, lastBackslash + 1);
-    } else {
-        path = WithBackslash(path);
-    }
-    eProjectPath.SetText(path + eProjectName.Text());
+    eProjectPath.SetText(
+        wizards::PathWithProjectName(eProjectPath.Text(), eProjectName.Text(), g_projectNameAppended));
     g_projectNameAppended = true;
 }
 
@@ -211,7 +201,7 @@ void TfrmWizard::btnOpenDialogClick()
     std::string folder;
     if (forms::Ui().BrowseForFolder(forms::Application().Handle(), folder)) {
         std::string name = eProjectName.Text();
-        eProjectPath.SetText(WithBackslash(folder) + name);
+        eProjectPath.SetText(wizards::WithBackslash(folder) + name);
         // The path now ends in the name, so the next key replaces it.
         g_projectNameAppended = !name.empty();
     }

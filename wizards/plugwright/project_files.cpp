@@ -21,10 +21,10 @@ public:
     }
     void AppendTemplateFile(std::string& out, const std::string& name)
     {
+        // Each template is asked for once, by one file.
         if (std::optional<std::string> text = m_readTemplate(name))
             out += *text;
-        else if (std::find(m_result.missingTemplates.begin(), m_result.missingTemplates.end(), name) ==
-                 m_result.missingTemplates.end())
+        else
             m_result.missingTemplates.push_back(name);
     }
     void Add(const std::string& fileName, std::string text) { m_result.files.push_back({fileName, std::move(text)}); }

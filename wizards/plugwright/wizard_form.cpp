@@ -6,6 +6,7 @@
 #include "menu_options_form.h"
 #include "menu_parent.h"
 #include "page_flow.h"
+#include "project_path.h"
 #include "registry_list.h"
 #include "resource.h"
 #include "shared_code.h"
@@ -309,15 +310,8 @@ void TfrmWizard::edProjNameChange()
         edProjName.SetText(wizards::NameCharacters(name));
         return;
     }
-    std::string path = edProjPath.Text();
-    if (m_nameAppended) {
-        size_t lastBackslash = path.find_last_of('\\');
-        path = lastBackslash == std::string::npos ? std::string() : path.substr(0, lastBackslash + 1);
-    } else if (path.empty() || path.back() != '\\') {
-        path += '\\';
-    }
     // Set once: an empty path in between would become "\".
-    edProjPath.SetText(path + name);
+    edProjPath.SetText(wizards::PathWithProjectName(edProjPath.Text(), name, m_nameAppended));
     m_nameAppended = true;
 }
 

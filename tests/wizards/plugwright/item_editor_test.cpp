@@ -180,6 +180,8 @@ TEST_F(ItemEditorTest, ThePositionSpinsStopAtTheirLimits)
         EXPECT_EQ(dialog.edBtnPos.Text(), "19");
     });
     wizard->btnAdd.Click();
+    // The checks above ran only if the editor was shown.
+    EXPECT_EQ(ui.ModalForms(), Texts{"frmMenuOptions"});
 }
 
 TEST_F(ItemEditorTest, TheParentListHoldsTheFixedMenusThenEveryMenuItemAndKeepsItsText)

@@ -320,15 +320,15 @@ TEST(ProjectFiles, ItemsWithoutAddLeaveOutOnlyTheThetaBlock)
     EXPECT_NE(source.find("== A)"), std::string::npos);
 }
 
-TEST(ProjectFiles, MissingTemplatesAreNamedOnceAndLeftOut)
+TEST(ProjectFiles, MissingTemplatesAreNamedAndLeftOut)
 {
     DemoProject demo;
-    auto withoutTemp2 = [](const std::string& name) -> std::optional<std::string> {
+    auto withoutTwo = [](const std::string& name) -> std::optional<std::string> {
         if (name == "temp2.c" || name == "temp1.h")
             return std::nullopt;
         return MarkerTemplate(name);
     };
-    TProjectFiles project = ProjectFiles(demo.Choices(PlatformC), withoutTemp2);
+    TProjectFiles project = ProjectFiles(demo.Choices(PlatformC), withoutTwo);
     EXPECT_EQ(project.missingTemplates, (std::vector<std::string>{"temp2.c", "temp1.h"}));
     EXPECT_NE(project.files.at(0).text.find("\telse\r\n\tif( lpRetData"), std::string::npos);
 }

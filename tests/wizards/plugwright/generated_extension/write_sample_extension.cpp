@@ -4,6 +4,7 @@
 // Usage: write_sample_extension <folder>
 #include "sample_extension.h"
 
+#include "../item_fixture.h"
 #include "project_files.h"
 
 #include "forms/application.h"
@@ -38,18 +39,6 @@ bool WriteProject(const TProjectChoices& choices)
         written = WriteFileBytes(file.fileName, file.text) && written;
     return written;
 }
-
-std::unique_ptr<TTheta> Item(const char* id, const char* menuText, const char* parent, int position, int popup)
-{
-    auto item = std::make_unique<TTheta>();
-    item->Identifier = id;
-    item->MenuText = menuText;
-    item->MenuParent = parent;
-    item->MenuPos = position;
-    item->IsPopup = popup;
-    item->HasMenu = menuText[0] != '\0';
-    return item;
-}
 }
 
 int main(int argc, char** argv)
@@ -58,17 +47,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: write_sample_extension <folder>\n");
         return 2;
     }
-    TThetaList items;
-    items.push_back(Item(kPopup, kPopupText, "LX_ToolsMenu", -1, 1));
-    items.push_back(Item(kRun, kRunText, kPopup, 0, 0));
-    items.back()->Hint = kRunHint;
-    items.back()->HasButton = true;
-    items.back()->ButtonText = "Run";
-    items.back()->BitmapFile = kBitmapFile;
-    items.push_back(Item(kBar, "", "", 0, 0));
-    items.back()->Hint = kBarHint;
-    items.back()->HasButton = true;
-    items.back()->ButtonText = "Bar";
+    TThetaList items = Items({
+        MenuItem(kPopup, kPopupText, "LX_ToolsMenu", -1, true),
+        WithButton(MenuItem(kRun, kRunText, kPopup, 0, false, kRunHint), "Run", kBitmapFile),
+        ButtonItem(kBar, "Bar", "", kBarHint),
+    });
 
     TProjectChoices choices;
     choices.project = kProject;
