@@ -40,11 +40,16 @@ int FindConversation(int listIndex)
     return -1;
 }
 
-void EndConversation(int slot)
+void AbandonPending(int slot)
 {
     // A pending id of 0 abandons every transaction of the conversation.
     DdeAbandonTransaction(idInst, hConv[slot], dwPendingXact[slot]);
     dwPendingXact[slot] = 0;
+}
+
+void EndConversation(int slot)
+{
+    AbandonPending(slot);
     DdeDisconnect(hConv[slot]);
     hConv[slot] = nullptr;
     szConvName[slot][0] = '\0';
