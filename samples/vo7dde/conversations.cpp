@@ -47,20 +47,21 @@ void AbandonPending(int slot)
     dwPendingXact[slot] = 0;
 }
 
-void EndConversation(int slot)
+BOOL DisconnectLine(int listIndex)
 {
-    AbandonPending(slot);
-    DdeDisconnect(hConv[slot]);
-    hConv[slot] = nullptr;
-    szConvName[slot][0] = '\0';
+    int slot = FindConversation(listIndex);
+    if (slot >= 0) {
+        AbandonPending(slot);
+        DdeDisconnect(hConv[slot]);
+        hConv[slot] = nullptr;
+        szConvName[slot][0] = '\0';
+    }
+    SendMessageA(hwndConvList, LB_DELETESTRING, listIndex, 0);
+    return slot >= 0;
 }
 
 void DisconnectAll()
 {
-    for (LRESULT line = SendMessageA(hwndConvList, LB_GETCOUNT, 0, 0) - 1; line >= 0; --line) {
-        int slot = FindConversation(static_cast<int>(line));
-        if (slot >= 0)
-            EndConversation(slot);
-        SendMessageA(hwndConvList, LB_DELETESTRING, line, 0);
-    }
+    for (LRESULT line = SendMessageA(hwndConvList, LB_GETCOUNT, 0, 0) - 1; line >= 0; --line)
+        DisconnectLine(static_cast<int>(line));
 }
