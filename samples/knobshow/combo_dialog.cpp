@@ -1,6 +1,7 @@
 // The popdown combo with the codes menu, and the combo box of fruits.
 #include "program.h"
 
+#include "fruit_names.h"
 #include "resource.h"
 #include "shared_procs.h"
 
@@ -25,7 +26,6 @@ const CodeCommand kCodeCommands[] = {
     {IDM_CODE_OUTLINE, "Outline was selected."},
 };
 
-const char* const kFruits[] = {"Apples", "Bananas", "Oranges", "Grapes", "Peaches", "Pears", "Watermelons"};
 constexpr WPARAM kWatermelons = 6;
 
 // The popdown combo keeps its edit part at offset 0 of its window data and

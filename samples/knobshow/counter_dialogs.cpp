@@ -7,6 +7,9 @@
 
 #include <kdcontrols70.h>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 HMENU g_unitsMenu;
@@ -77,7 +80,7 @@ void OpenColourDialog(HWND dialog)
 
 bool IsColourCounter(WORD id)
 {
-    return id == IDC_RED || id == IDC_GREEN || id == IDC_BLUE;
+    return std::find(std::begin(kColourCounters), std::end(kColourCounters), id) != std::end(kColourCounters);
 }
 
 }

@@ -2,6 +2,7 @@
 // display with the file name entry that chooses its file.
 #include "program.h"
 
+#include "fruit_names.h"
 #include "resource.h"
 #include "shared_procs.h"
 
@@ -10,8 +11,6 @@
 #include <string>
 
 namespace {
-
-const char* const kFruits[] = {"Apples", "Bananas", "Oranges", "Grapes", "Peaches", "Pears", "Watermelons"};
 
 void DisplayChosenBitmap(HWND dialog)
 {

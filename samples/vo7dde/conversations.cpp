@@ -40,22 +40,28 @@ int FindConversation(int listIndex)
     return -1;
 }
 
-void EndConversation(int slot)
+void AbandonPending(int slot)
 {
     // A pending id of 0 abandons every transaction of the conversation.
     DdeAbandonTransaction(idInst, hConv[slot], dwPendingXact[slot]);
     dwPendingXact[slot] = 0;
-    DdeDisconnect(hConv[slot]);
-    hConv[slot] = nullptr;
-    szConvName[slot][0] = '\0';
+}
+
+BOOL DisconnectLine(int listIndex)
+{
+    int slot = FindConversation(listIndex);
+    if (slot >= 0) {
+        AbandonPending(slot);
+        DdeDisconnect(hConv[slot]);
+        hConv[slot] = nullptr;
+        szConvName[slot][0] = '\0';
+    }
+    SendMessageA(hwndConvList, LB_DELETESTRING, listIndex, 0);
+    return slot >= 0;
 }
 
 void DisconnectAll()
 {
-    for (LRESULT line = SendMessageA(hwndConvList, LB_GETCOUNT, 0, 0) - 1; line >= 0; --line) {
-        int slot = FindConversation(static_cast<int>(line));
-        if (slot >= 0)
-            EndConversation(slot);
-        SendMessageA(hwndConvList, LB_DELETESTRING, line, 0);
-    }
+    for (LRESULT line = SendMessageA(hwndConvList, LB_GETCOUNT, 0, 0) - 1; line >= 0; --line)
+        DisconnectLine(static_cast<int>(line));
 }

@@ -8,5 +8,9 @@ BOOL ConnectConversation();
 void DisconnectAll();
 // The slot whose name equals the list line's text (the first of equal ones), or -1.
 int FindConversation(int listIndex);
-// Abandons the slot's transactions, disconnects it and frees the slot.
-void EndConversation(int slot);
+// Abandons the slot's pending transaction, every one of the conversation's
+// when none is pending, and clears the pending id.
+void AbandonPending(int slot);
+// Ends the conversation of the list line, when a slot has its name, and
+// deletes the line; FALSE when no slot had it.
+BOOL DisconnectLine(int listIndex);

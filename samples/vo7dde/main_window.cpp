@@ -39,12 +39,8 @@ void DisconnectSelected()
         MessageBeep(MB_ICONASTERISK);
         return;
     }
-    int slot = FindConversation(static_cast<int>(line));
-    if (slot < 0)
+    if (!DisconnectLine(static_cast<int>(line)))
         MessageBeep(MB_ICONASTERISK);
-    else
-        EndConversation(slot);
-    SendMessageA(hwndConvList, LB_DELETESTRING, line, 0);
 }
 
 void OpenTransaction(HWND window, int dialog, DLGPROC procedure)

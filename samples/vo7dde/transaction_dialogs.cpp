@@ -17,8 +17,7 @@ bool MayReplacePending(HWND dialog, int slot)
     if (MessageBoxA(dialog, "Abort current transaction?", "VO7DDE", MB_SYSTEMMODAL | MB_ICONERROR | MB_YESNO)
         != IDYES)
         return false;
-    DdeAbandonTransaction(idInst, hConv[slot], dwPendingXact[slot]);
-    dwPendingXact[slot] = 0;
+    AbandonPending(slot);
     return true;
 }
 

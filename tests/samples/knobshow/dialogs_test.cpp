@@ -23,7 +23,7 @@ std::string MenuText(HMENU menu, int position)
 
 HMENU PopupMenuOf(HWND control)
 {
-    auto popupMenu = reinterpret_cast<PFN_KdTestPopupMenu>(reinterpret_cast<void*>(SharedEntry("KdTestPopupMenu")));
+    auto popupMenu = SharedEntry<PFN_KdTestPopupMenu>("KdTestPopupMenu");
     return popupMenu(control);
 }
 
@@ -270,7 +270,7 @@ TEST(ModelessDialog, EachButtonPlacesItAtTheMainWindowAndItStaysOpen)
         UINT code;
     } cases[] = {{IDC_POS_CENTER, 15}, {IDC_POS_VCENTER, 12}, {IDC_POS_HCENTER, 3}, {IDC_POS_TOP, 4},
                  {IDC_POS_BOTTOM, 8},  {IDC_POS_LEFT, 1},     {IDC_POS_RIGHT, 2}};
-    auto lastPosition = reinterpret_cast<PFN_KdTestLastPosition>(reinterpret_cast<void*>(SharedEntry("KdTestLastPosition")));
+    auto lastPosition = SharedEntry<PFN_KdTestLastPosition>("KdTestLastPosition");
     OpenDialog dialog(IDD_MODELESS, ModelessDlgProc);
     EXPECT_EQ(WindowText(dialog.window()), "Modeless/PositionWindow");
     for (const Case& c : cases) {

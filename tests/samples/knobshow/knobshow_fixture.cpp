@@ -61,14 +61,9 @@ LRESULT OpenDialog::command(int id, int code, HWND control) const
     return SendMessageA(m_dialog, WM_COMMAND, MAKEWPARAM(id, code), reinterpret_cast<LPARAM>(control));
 }
 
-FARPROC SharedEntry(const char* name)
-{
-    return GetProcAddress(g_kdcoreLibrary, name);
-}
-
 std::vector<KCONTROLMSG> ControlLog(HWND control)
 {
-    auto read = reinterpret_cast<PFN_KdTestControlLog>(reinterpret_cast<void*>(SharedEntry("KdTestControlLog")));
+    auto read = SharedEntry<PFN_KdTestControlLog>("KdTestControlLog");
     std::vector<KCONTROLMSG> entries(read(control, -1, nullptr));
     for (int index = 0; index < int(entries.size()); ++index)
         read(control, index, &entries[index]);

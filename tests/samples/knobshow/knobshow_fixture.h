@@ -3,6 +3,8 @@
 // program from the shared-code folder the registry names (the test
 // program's folder), a main window standing in for knobshow's own, and
 // knobshow's dialogs opened modeless from the test program's resources.
+#include "samples/knobshow/shared_procs.h"
+
 #include <kdcontrols70.h>
 #include <kdcore70.h>
 
@@ -37,5 +39,9 @@ private:
 std::vector<KCONTROLMSG> ControlLog(HWND control);
 // Those of one message.
 std::vector<KCONTROLMSG> ControlLog(HWND control, UINT message);
-// A bound entry point of the loaded stand-in, test-only ones included.
-FARPROC SharedEntry(const char* name);
+// An entry point of the loaded stand-in, test-only ones included, as its type.
+template <class Entry>
+Entry SharedEntry(const char* name)
+{
+    return reinterpret_cast<Entry>(reinterpret_cast<void*>(GetProcAddress(g_kdcoreLibrary, name)));
+}

@@ -73,7 +73,7 @@ TEST_F(MainWindow, RegistersAViewerLinkWindowWithAZeroedRecordAndNoForwarder)
 {
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(g_mainWindow, window);
-    auto linkRecord = reinterpret_cast<PFN_KdTestLinkRecord>(reinterpret_cast<void*>(SharedEntry("KdTestLinkRecord")));
+    auto linkRecord = SharedEntry<PFN_KdTestLinkRecord>("KdTestLinkRecord");
     LINKWNDPARAM record;
     ASSERT_TRUE(linkRecord(ViewerLinkWindow(), &record));
     static_assert(sizeof record == 51, "the record is 51 bytes");
@@ -107,7 +107,7 @@ TEST_F(MainWindow, HandsTheCommandLineAndAnEmptyExtraToKutlFindParams)
     g_shared.KutlFindParams = shared;
     g_commandLine = nullptr;
     LINKWNDPARAM record;
-    auto linkRecord = reinterpret_cast<PFN_KdTestLinkRecord>(reinterpret_cast<void*>(SharedEntry("KdTestLinkRecord")));
+    auto linkRecord = SharedEntry<PFN_KdTestLinkRecord>("KdTestLinkRecord");
     ASSERT_TRUE(linkRecord(ViewerLinkWindow(), &record));
     EXPECT_EQ(g_findParams.calls, 1);
     EXPECT_EQ(g_findParams.commandLine, "-lxcwin 42");
@@ -165,8 +165,7 @@ TEST_F(MainWindow, TheMessageBoxCommandShowsTheSuitesBox)
 
 TEST_F(MainWindow, TheModelessCommandLeavesItsDialogOpenBesideTheWindow)
 {
-    auto managed = reinterpret_cast<PFN_KdTestManagedDialogCount>(
-        reinterpret_cast<void*>(SharedEntry("KdTestManagedDialogCount")));
+    auto managed = SharedEntry<PFN_KdTestManagedDialogCount>("KdTestManagedDialogCount");
     int before = managed();
     EXPECT_EQ(choose(IDM_MODELESS), 0);
     HWND dialog = FindWindowA("#32770", "Modeless/PositionWindow");

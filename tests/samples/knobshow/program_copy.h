@@ -1,19 +1,18 @@
 #pragma once
-#include <string>
-
 // A folder of the test's own in the temporary folder, with a copy of
 // knobshow.exe in it; removed with what it holds at the end.
+#include "tests/support/scratch_folder.h"
+
+#include <string>
+
 class ProgramCopy
 {
 public:
     ProgramCopy();
-    ~ProgramCopy();
-    ProgramCopy(const ProgramCopy&) = delete;
-    ProgramCopy& operator=(const ProgramCopy&) = delete;
 
-    const std::string& folder() const { return m_folder; }
-    std::string program() const { return m_folder + "\\knobshow.exe"; }
+    const std::string& folder() const { return m_folder.path(); }
+    std::string program() const { return folder() + "\\knobshow.exe"; }
 
 private:
-    std::string m_folder;
+    ScratchFolder m_folder;
 };

@@ -148,14 +148,16 @@ TEST_F(Transactions, NoToTheAbortQuestionKeepsTheDialogOpenAndYesGoesOn)
 }
 
 // The transaction's id is kept until its completion (or a disconnect)
-// clears it; whether Wine completes it is not relied on.
+// clears it. Nothing has dispatched the server's answer yet when the dialog
+// has just ended, so the id is there; whether Wine completes it later is not
+// relied on.
 TEST_F(Transactions, AnAsynchronousTransactionKeepsItsIdInTheSlot)
 {
     BoxCatcher boxes(BoxReading::InItsLoop);
     transactionTimeout = TIMEOUT_ASYNC;
     transact(IDM_EXECUTE, {{IDC_DATA, "Later"}});
     EXPECT_NE(dwXactResult, 0u);
-    EXPECT_TRUE(dwPendingXact[0] == dwXactResult || dwPendingXact[0] == 0);
+    EXPECT_EQ(dwPendingXact[0], dwXactResult);
     PumpMessages(300);
     client.command(IDM_DISCONNECT);
     EXPECT_EQ(dwPendingXact[0], 0u);

@@ -1,8 +1,11 @@
 #pragma once
 // VO7DDE's main window built as WinMain builds it, with the program's
 // resources linked into the test, and the menu commands a user picks.
+#include "tests/support/box_catcher.h"
+
 #include <windows.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -32,10 +35,7 @@ void AnswerDialog(HWND dialog, const std::vector<std::pair<int, std::string>>& t
                   int button = IDOK);
 bool IsMessageBox(HWND dialog);
 
-#include "tests/support/box_catcher.h"
-
-#include <ostream>
-
+// A caught box as a failed expectation prints it.
 inline void PrintTo(const CaughtBox& box, std::ostream* out)
 {
     *out << "{\"" << box.caption << "\", \"" << box.text << "\"}";
