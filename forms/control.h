@@ -18,6 +18,13 @@ class TPopupMenu;
 
 using TNotifyEvent = std::function<void()>;
 
+// Runs an event that is set.
+inline void Fire(const TNotifyEvent& event)
+{
+    if (event)
+        event();
+}
+
 class TControl
 {
 public:
@@ -73,11 +80,6 @@ protected:
     DWORD BaseStyle() const;
     // True once the form delivers events (not while it is being built).
     bool EventsOn() const;
-    static void Fire(const TNotifyEvent& event)
-    {
-        if (event)
-            event();
-    }
 
     std::vector<HWND> m_windows;
     Bounds m_bounds;

@@ -90,11 +90,6 @@ private:
     TControl* ControlOfId(int id, int& offset) const;
     TControl* ControlOfWindow(HWND window) const;
     void Escape();
-    static void Fire(const TNotifyEvent& event)
-    {
-        if (event)
-            event();
-    }
     DWORD Style() const;
     // A tooltip for each control with a hint.
     void AddHints();

@@ -33,7 +33,6 @@ public:
     ~TEdit() override;
 
     // 0: no limit beyond the control's own.
-    int MaxLength() const { return m_maxLength; }
     void SetMaxLength(int length);
     bool ReadOnly = false;
 

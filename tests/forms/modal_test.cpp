@@ -6,6 +6,7 @@
 #include "forms/file_helpers.h"
 #include "forms/message_dialogs.h"
 #include "forms/testing/scripted_ui.h"
+#include "tests/support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -64,18 +65,14 @@ TEST(Modal, MessageDialogsCarryTheirCaptionsAndAnswer)
 
 TEST(Folders, ForceDirectoriesMakesEveryMissingParent)
 {
-    char temp[MAX_PATH];
-    ::GetTempPathA(MAX_PATH, temp);
-    std::string root = std::string(temp) + "forms_tests_" + std::to_string(::GetCurrentProcessId());
+    ScratchFolder scratch;
+    std::string root = scratch.path() + "\\new";
     std::string deep = root + "\\a\\b\\";
     EXPECT_FALSE(DirectoryExists(root));
     EXPECT_TRUE(ForceDirectories(deep));
     EXPECT_TRUE(DirectoryExists(root + "\\a\\b"));
     EXPECT_TRUE(ForceDirectories(deep));
     EXPECT_FALSE(ForceDirectories(root + "\\a\\b\\" + std::string(300, 'x')));
-    ::RemoveDirectoryA((root + "\\a\\b").c_str());
-    ::RemoveDirectoryA((root + "\\a").c_str());
-    ::RemoveDirectoryA(root.c_str());
 }
 
 }

@@ -8,6 +8,8 @@
 #include "forms/text_controls.h"
 #include "forms/tree_view.h"
 #include "forms/updown.h"
+#include "tests/support/file_text.h"
+#include "tests/support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -48,13 +50,6 @@ public:
     TDriveComboBox cbDrives{"cbDrives", dlbFolders};
     Events events;
 };
-
-std::string TempFolder(const std::string& name)
-{
-    char temp[MAX_PATH];
-    ::GetTempPathA(MAX_PATH, temp);
-    return std::string(temp) + name + std::to_string(::GetCurrentProcessId());
-}
 
 TEST(UpDown, ArrowsStepWithinTheLimitsShowThePositionAndFireEachClick)
 {
@@ -193,12 +188,11 @@ TEST(Picture, LoadsABitmapFileAndReportsAFileThatIsNone)
 {
     ScriptedUi ui;
     TControlsForm form;
-    std::string good = TempFolder("forms_picture") + ".bmp";
-    std::string bad = TempFolder("forms_not_a_picture") + ".bmp";
+    ScratchFolder scratch;
+    std::string good = scratch.path() + "\\picture.bmp";
+    std::string bad = scratch.path() + "\\not_a_picture.bmp";
     WriteBitmapFile(good);
-    FILE* out = std::fopen(bad.c_str(), "wb");
-    std::fputs("not a bitmap", out);
-    std::fclose(out);
+    WriteWholeFile(bad, "not a bitmap");
     EXPECT_TRUE(form.imgPicture.LoadFromFile(good));
     EXPECT_EQ(form.imgPicture.PictureSize().cx, 2);
     EXPECT_EQ(form.imgPicture.PictureSize().cy, 3);
@@ -209,15 +203,13 @@ TEST(Picture, LoadsABitmapFileAndReportsAFileThatIsNone)
     ASSERT_EQ(ui.Boxes().size(), 1u);
     EXPECT_EQ(ui.Boxes()[0].caption, "Error");
     EXPECT_NE(ui.Boxes()[0].text.find(bad), std::string::npos);
-    std::remove(good.c_str());
-    std::remove(bad.c_str());
 }
 
 TEST(DirectoryList, ListsTheOpenFoldersThenTheSubfoldersAndOpensEither)
 {
     TControlsForm form;
-    std::string root = TempFolder("forms_folders");
-    ::CreateDirectoryA(root.c_str(), nullptr);
+    ScratchFolder scratch;
+    const std::string& root = scratch.path();
     ::CreateDirectoryA((root + "\\beta").c_str(), nullptr);
     ::CreateDirectoryA((root + "\\alpha").c_str(), nullptr);
     form.dlbFolders.SetDirectory(root + "\\");
@@ -231,9 +223,6 @@ TEST(DirectoryList, ListsTheOpenFoldersThenTheSubfoldersAndOpensEither)
     form.dlbFolders.OpenEntry(0);
     EXPECT_EQ(form.dlbFolders.Directory(), root.substr(0, 3));
     EXPECT_EQ(form.events, (Events{"folder " + root, "folder " + root + "\\alpha", "folder " + root.substr(0, 3)}));
-    ::RemoveDirectoryA((root + "\\alpha").c_str());
-    ::RemoveDirectoryA((root + "\\beta").c_str());
-    ::RemoveDirectoryA(root.c_str());
 }
 
 TEST(DriveBox, ListsUpperCaseDrivesAndMovesTheFolderListToTheDriveChosen)

@@ -78,7 +78,7 @@ void RegisterLibraries(const Places& places, const std::vector<std::string>& pat
     for (const std::string& path : paths)
         AddEntry(form, trees[0], path, number++);
     PostMessageA(form, WM_CLOSE, 0, 0);
-    Require(ledger.WaitForExit(20000), "plugledger did not end when closed");
+    Require(ledger.waitForExit(20000), "plugledger did not end when closed");
 }
 
 }

@@ -3,7 +3,6 @@
 namespace journey {
 
 namespace {
-const DWORD kPoll = 50;
 const DWORD kKeyPause = 150;
 
 struct WindowSearch
@@ -43,17 +42,6 @@ void Require(bool condition, const std::string& what)
 {
     if (!condition)
         throw StepFailure{what};
-}
-
-bool WaitUntil(const std::function<bool()>& condition, DWORD timeoutMs)
-{
-    for (DWORD waited = 0;; waited += kPoll) {
-        if (condition())
-            return true;
-        if (waited >= timeoutMs)
-            return false;
-        Sleep(kPoll);
-    }
 }
 
 std::string TextOf(HWND window)
@@ -158,30 +146,9 @@ void Type(HWND control, const std::string& text)
     SendMessageA(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
 }
 
-Program::Program(const std::string& path, const std::string& arguments)
+Program::Program(const std::string& path, const std::string& arguments) : ChildProcess(path, arguments)
 {
-    std::string commandLine = "\"" + path + "\"" + (arguments.empty() ? "" : " " + arguments);
-    STARTUPINFOA startup = {};
-    startup.cb = sizeof startup;
-    if (!CreateProcessA(path.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                        &m_process))
-        m_process = {};
-    Require(m_process.hProcess != nullptr, "could not start " + path);
-}
-
-Program::~Program()
-{
-    if (!m_process.hProcess)
-        return;
-    if (WaitForSingleObject(m_process.hProcess, 0) == WAIT_TIMEOUT)
-        TerminateProcess(m_process.hProcess, 2);
-    CloseHandle(m_process.hThread);
-    CloseHandle(m_process.hProcess);
-}
-
-bool Program::WaitForExit(DWORD timeoutMs)
-{
-    return WaitForSingleObject(m_process.hProcess, timeoutMs) == WAIT_OBJECT_0;
+    Require(started(), "could not start " + path);
 }
 
 namespace {

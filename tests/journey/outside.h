@@ -3,6 +3,9 @@
 // windows found by caption and process, texts and list lines read back (list
 // lines through the wide message, the one Wine carries across processes),
 // buttons clicked, texts typed in, and menus walked with the keyboard.
+#include "tests/support/child_process.h"
+#include "tests/support/wait_until.h"
+
 #include <windows.h>
 
 #include <functional>
@@ -18,8 +21,8 @@ struct StepFailure
 };
 void Require(bool condition, const std::string& what);
 
-// Polls until the condition holds or the time is up.
-bool WaitUntil(const std::function<bool()>& condition, DWORD timeoutMs = 20000);
+// How long a step waits for a program to show what it should.
+const DWORD kStepWait = 20000;
 
 std::string TextOf(HWND window);
 // The direct children of a window of that class, in their order; with
@@ -31,7 +34,7 @@ std::vector<std::string> ListLines(HWND list);
 // A visible top-level window of that caption (and class) owned by the process.
 HWND FindProcessWindow(DWORD processId, const std::string& caption, const char* className = nullptr);
 HWND WaitForProcessWindow(DWORD processId, const std::string& caption, const char* className = nullptr,
-                          DWORD timeoutMs = 20000);
+                          DWORD timeoutMs = kStepWait);
 
 // A message box of the process: its caption and text; NULL after the time.
 struct Box
@@ -40,26 +43,18 @@ struct Box
     std::string caption;
     std::string text;
 };
-Box WaitForBox(DWORD processId, DWORD timeoutMs = 20000);
+Box WaitForBox(DWORD processId, DWORD timeoutMs = kStepWait);
 void Answer(const Box& box, int buttonId);
 
 void Click(HWND parent, const std::string& caption);
 void Type(HWND control, const std::string& text);
 
 // A program started as a user starts it; ended at the scenario's end if it
-// is still running.
-class Program
+// is still running. The step fails when it cannot start.
+class Program : public ChildProcess
 {
 public:
     Program(const std::string& path, const std::string& arguments);
-    ~Program();
-    Program(const Program&) = delete;
-    Program& operator=(const Program&) = delete;
-    DWORD id() const { return m_process.dwProcessId; }
-    bool WaitForExit(DWORD timeoutMs);
-
-private:
-    PROCESS_INFORMATION m_process = {};
 };
 
 // A key pressed in another program's window.

@@ -5,6 +5,7 @@
 #include "unix_command.h"
 #include "word_processor.h"
 
+#include "tests/support/file_text.h"
 #include "tests/support/registry_fixture.h"
 
 #include <commctrl.h>
@@ -19,11 +20,6 @@ namespace journey {
 namespace {
 const char kListKey[] = "Software\\Brindle\\Lexaro\\7\\Third Party";
 const char kPresentationListKey[] = "Software\\Brindle\\Vizmora\\7\\Third Party";
-
-bool FileExists(const std::string& path)
-{
-    return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
-}
 
 bool Contains(const std::vector<std::string>& lines, const std::string& text)
 {
@@ -61,7 +57,7 @@ std::string MakeDocument(const Places& places)
 {
     std::string document = WindowsPath(places.work) + "\\Letter.lxd";
     Program maker(places.makeExample, "\"" + document + "\"");
-    Require(maker.WaitForExit(20000) && FileExists(document), "the example document was not written");
+    Require(maker.waitForExit(20000) && FileExists(document), "the example document was not written");
     return document;
 }
 
@@ -156,10 +152,7 @@ void InsertTokenCode(const Places& places)
             [&] {
                 PostMessageA(GetDlgItem(save, 1), BM_CLICK, 0, 0);
                 Sleep(200);
-                std::ifstream in(file, std::ios::binary);
-                std::stringstream saved;
-                saved << in.rdbuf();
-                typed = saved.str();
+                typed = ReadWholeFile(file);
                 return typed.find(text) != std::string::npos;
             },
             20000);
@@ -181,8 +174,8 @@ void InsertTokenCode(const Places& places)
     Require(saveUntilItHolds("FreeTkn( );\n}\n"), "the closing brace did not reach the file");
     Click(inserter, "Close");
     PostMessageA(save, WM_CLOSE, 0, 0);
-    editor.WaitForExit(10000);
-    scribe.WaitForExit(10000);
+    editor.waitForExit(10000);
+    scribe.waitForExit(10000);
     UnixResult build = RunUnixCommand("cd '" + places.work + "' && i686-w64-mingw32-gcc-posix -std=c99 -Wall -I '" +
                                           places.include + "' -c send_table.c -o send_table.o",
                                       places.work);
@@ -194,15 +187,11 @@ void InsertTokenCode(const Places& places)
 void UpdateNow(const Places& places)
 {
     Program pagiro(places.pagiro, "");
-    HWND sheet = nullptr;
-    Require(WaitUntil([&] {
-                sheet = FindProcessWindow(pagiro.id(), "LX Document Viewer");
-                return sheet != nullptr;
-            }),
-            "PAGIRO showed no \"LX Document Viewer\"");
+    HWND sheet = WaitForProcessWindow(pagiro.id(), "LX Document Viewer");
+    Require(sheet != nullptr, "PAGIRO showed no \"LX Document Viewer\"");
     const WPARAM kUpdateNow = 32775;
     PostMessageA(sheet, WM_COMMAND, kUpdateNow, 0);
-    Require(WaitUntil([&] { return TextOf(sheet).find("pagiro.lxd (LX 7.0 format)") == 0; }),
+    Require(WaitUntil([&] { return TextOf(sheet).find("pagiro.lxd (LX 7.0 format)") == 0; }, kStepWait),
             "PAGIRO's title reads \"" + TextOf(sheet) + "\" after Update Now");
     Tell("PAGIRO: " + TextOf(sheet));
     SendMessageA(sheet, PSM_SETCURSEL, 2, 0);
@@ -213,7 +202,7 @@ void UpdateNow(const Places& places)
     Require(WaitUntil([&] { return !(codes = ListLines(lists[0])).empty(); }, 5000), "the Codes page lists no codes");
     Tell("Codes page: " + std::to_string(codes.size()) + " codes, the first \"" + codes[0] + "\"");
     PostMessageA(sheet, WM_CLOSE, 0, 0);
-    pagiro.WaitForExit(10000);
+    pagiro.waitForExit(10000);
 }
 }
 

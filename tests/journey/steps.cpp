@@ -32,4 +32,9 @@ void Tell(const std::string& line)
     std::fflush(stdout);
 }
 
+bool FileExists(const std::string& path)
+{
+    return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
 }

@@ -14,5 +14,7 @@ bool RunSteps(const std::vector<std::pair<std::string, std::function<void()>>>& 
 void NotAvailable(const std::string& what);
 // A line the user would read, printed under the step.
 void Tell(const std::string& line);
+// Whether a file or folder is there (a Windows path).
+bool FileExists(const std::string& path);
 
 }

@@ -2,23 +2,15 @@
 
 #include "outside.h"
 
+#include "tests/support/file_text.h"
+
 #include <windows.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 namespace journey {
 
 namespace {
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
 // Single quotes for sh: every ' becomes '\''.
 std::string Quoted(const std::string& text)
 {
@@ -72,9 +64,9 @@ UnixResult RunUnixCommand(const std::string& command, const std::string& workFol
     CloseHandle(process.hProcess);
     result.finished = WaitUntil([&] { return GetFileAttributesA(WindowsPath(status).c_str()) != INVALID_FILE_ATTRIBUTES; },
                                 timeoutMs);
-    result.output = ReadFile(WindowsPath(output));
+    result.output = ReadWholeFile(WindowsPath(output));
     if (result.finished)
-        result.status = std::atoi(ReadFile(WindowsPath(status)).c_str());
+        result.status = std::atoi(ReadWholeFile(WindowsPath(status)).c_str());
     return result;
 }
 

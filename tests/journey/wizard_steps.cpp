@@ -3,6 +3,8 @@
 #include "steps.h"
 #include "unix_command.h"
 
+#include "tests/support/file_text.h"
+
 #include <fstream>
 #include <sstream>
 
@@ -12,19 +14,6 @@ namespace {
 const char kWizard[] = "Vantrell Third Party DLL Wizard";
 const char kItem[] = "Greet";
 const char kWatched[] = "FileSave";
-
-std::string ReadText(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-bool FileExists(const std::string& path)
-{
-    return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
-}
 
 // A 16 x 16 picture for the button, as the user draws one.
 void WriteButtonPicture(const std::string& path)
@@ -166,14 +155,14 @@ void GenerateProject(const Places& places, const Project& project)
     HWND notes = WaitForProcessWindow(wizardProgram.id(), "Special Notes");
     Require(notes != nullptr, "no \"Special Notes\" after the list of files");
     Click(notes, "OK");
-    Require(wizardProgram.WaitForExit(20000), "plugwright did not end after its notes");
-    std::string source = ReadText(project.source());
+    Require(wizardProgram.waitForExit(20000), "plugwright did not end after its notes");
+    std::string source = ReadWholeFile(project.source());
     Require(source.find("wTokenID  == LX_FileSave") != std::string::npos, "the source has no FileSave handler");
 }
 
 void PlantTypo(const Project& project)
 {
-    std::string source = ReadText(project.source());
+    std::string source = ReadWholeFile(project.source());
     size_t handler = source.find("return DLL_HAN_NO_ERROR;");
     Require(handler != std::string::npos, "the item's handler is not in the source");
     source.replace(handler, 24, "return DLL_HAN_NO_EROR;");

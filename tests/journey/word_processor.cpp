@@ -62,7 +62,7 @@ void WordProcessor::Choose(const std::string& barText, const std::string& itemTe
 void WordProcessor::Close()
 {
     PostMessageA(m_window, WM_CLOSE, 0, 0);
-    Require(m_program->WaitForExit(20000), "the word processor stand-in did not end when closed");
+    Require(m_program->waitForExit(20000), "the word processor stand-in did not end when closed");
 }
 
 }

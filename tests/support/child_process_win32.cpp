@@ -1,10 +1,10 @@
 #include "child_process.h"
 
 #include "child_windows.h"
+#include "wait_until.h"
 
 namespace {
-const int kWaitSteps = 200;
-const DWORD kStepMilliseconds = 50;
+const unsigned kWindowWait = 10000;
 
 // Under Wine every Unix path is reachable through drive Z:.
 std::string WindowsPath(std::string path)
@@ -91,13 +91,17 @@ std::vector<HWND> ChildProcess::topLevelWindows(bool hiddenToo) const
 
 HWND ChildProcess::waitForWindow(const std::function<bool(HWND)>& matches, bool hiddenToo) const
 {
-    for (int step = 0; step < kWaitSteps && started(); step++) {
-        for (HWND window : topLevelWindows(hiddenToo))
-            if (matches(window))
-                return window;
-        Sleep(kStepMilliseconds);
-    }
-    return nullptr;
+    HWND found = nullptr;
+    if (started())
+        WaitUntil(
+            [&] {
+                for (HWND window : topLevelWindows(hiddenToo))
+                    if (matches(window))
+                        return (found = window) != nullptr;
+                return false;
+            },
+            kWindowWait);
+    return found;
 }
 
 HWND ChildProcess::waitForWindow(const std::string& title, bool hiddenToo) const

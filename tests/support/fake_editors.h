@@ -115,14 +115,16 @@ private:
     void threadMain();
     HWND create(const char* className, const char* title, DWORD style, HWND parent, int id = 0);
     HWND createMdiClient(HWND frame);
-    HWND createMdiChild(HWND client, const char* className);
+    HWND createMdiChild(HWND client);
+    // A frame with an MDI client and its active child (returned); `others`
+    // starts with the client and the child.
+    HWND createMdiFrame(FakeIde& ide, const char* className, const char* title);
     void record(const KeyMessage& message);
     void recordKey(const InjectedKey& key);
 
     std::thread m_thread;
     DWORD m_threadId = 0;
     HWND m_control = nullptr;
-    HHOOK m_keyboardHook = nullptr;
     std::mutex m_mutex;
     std::condition_variable m_ready;
     std::vector<HWND> m_tops;  // used on the fakes' thread only

@@ -183,7 +183,7 @@ void FakeEditors::threadMain()
 {
     g_fakes = this;
     RegisterFakeClasses();
-    m_keyboardHook = SetWindowsHookExA(WH_KEYBOARD_LL, KeyboardHook, GetModuleHandleA(nullptr), 0);
+    HHOOK keyboardHook = SetWindowsHookExA(WH_KEYBOARD_LL, KeyboardHook, GetModuleHandleA(nullptr), 0);
     HWND control = CreateWindowA("FakeEditorsControl", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
                                  GetModuleHandleA(nullptr), nullptr);
     {
@@ -206,7 +206,7 @@ void FakeEditors::threadMain()
         g_dispatching = nullptr;
     }
     DestroyWindow(control);
-    UnhookWindowsHookEx(m_keyboardHook);
+    UnhookWindowsHookEx(keyboardHook);
 }
 
 void FakeEditors::run(const std::function<void()>& action)
@@ -251,10 +251,10 @@ HWND FakeEditors::createMdiClient(HWND frame)
 }
 
 // Made with WM_MDICREATE, so that WM_MDIGETACTIVE names it.
-HWND FakeEditors::createMdiChild(HWND client, const char* className)
+HWND FakeEditors::createMdiChild(HWND client)
 {
     MDICREATESTRUCTA child = {};
-    child.szClass = className;
+    child.szClass = "FakeMdiChild";
     child.szTitle = "Untitled1";
     child.hOwner = GetModuleHandleA(nullptr);
     child.x = child.y = 0;
@@ -264,16 +264,23 @@ HWND FakeEditors::createMdiChild(HWND client, const char* className)
     return reinterpret_cast<HWND>(SendMessageA(client, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&child)));
 }
 
+HWND FakeEditors::createMdiFrame(FakeIde& ide, const char* className, const char* title)
+{
+    ide.top = create(className, title, WS_OVERLAPPEDWINDOW, nullptr);
+    HWND client = createMdiClient(ide.top);
+    HWND child = createMdiChild(client);
+    ide.others = {client, child};
+    return child;
+}
+
 FakeIde FakeEditors::openVisualCpp()
 {
     FakeIde ide;
     run([&] {
-        ide.top = create("Afx:400000:8:10003:0:0", "Microsoft Visual C++", WS_OVERLAPPEDWINDOW, nullptr);
-        HWND client = createMdiClient(ide.top);
-        HWND child = createMdiChild(client, "FakeMdiChild");
+        HWND child = createMdiFrame(ide, "Afx:400000:8:10003:0:0", "Microsoft Visual C++");
         HWND view = create("AfxMDIFrame40", "", WS_CHILD, child);
         ide.editor = create("Afx:400000:8", "", WS_CHILD, view);
-        ide.others = {client, child, view};
+        ide.others.push_back(view);
     });
     return ide;
 }
@@ -282,11 +289,8 @@ FakeIde FakeEditors::openBorlandCpp()
 {
     FakeIde ide;
     run([&] {
-        ide.top = create("OWL_CPPFRAME", "Borland C++", WS_OVERLAPPEDWINDOW, nullptr);
-        HWND client = createMdiClient(ide.top);
-        HWND child = createMdiChild(client, "FakeMdiChild");
+        HWND child = createMdiFrame(ide, "OWL_CPPFRAME", "Borland C++");
         ide.editor = create("EditWindClass", "", WS_CHILD, child);
-        ide.others = {client, child};
     });
     return ide;
 }
@@ -339,13 +343,11 @@ FakeIde FakeEditors::openLedgerine()
 {
     FakeIde ide;
     run([&] {
-        ide.top = create("LDGXWINDESKTOP", "Ledgerine", WS_OVERLAPPEDWINDOW, nullptr);
-        HWND client = createMdiClient(ide.top);
-        HWND child = createMdiChild(client, "FakeMdiChild");
+        HWND child = createMdiFrame(ide, "LDGXWINDESKTOP", "Ledgerine");
         ide.editor = create("LDGXEDIT", "", WS_CHILD, child);
         HWND status = create("LDGXSTATUS", "", WS_CHILD, child);
         KeepCreationOrder({ide.editor, status});
-        ide.others = {client, child, status};
+        ide.others.push_back(status);
     });
     return ide;
 }

@@ -2,5 +2,6 @@
 // Waiting for another thread or program to get somewhere.
 #include <functional>
 
-// Waits up to five seconds for the condition, checking every 20 ms.
-bool WaitUntil(const std::function<bool()>& condition);
+// Waits up to that long (five seconds unless told) for the condition,
+// checking every 20 ms.
+bool WaitUntil(const std::function<bool()>& condition, unsigned milliseconds = 5000);

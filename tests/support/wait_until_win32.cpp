@@ -2,12 +2,13 @@
 
 #include <windows.h>
 
-bool WaitUntil(const std::function<bool()>& condition)
+bool WaitUntil(const std::function<bool()>& condition, unsigned milliseconds)
 {
-    for (int i = 0; i < 250; i++) {
+    const unsigned kStep = 20;
+    for (unsigned waited = 0; waited < milliseconds; waited += kStep) {
         if (condition())
             return true;
-        Sleep(20);
+        Sleep(kStep);
     }
     return condition();
 }
