@@ -31,8 +31,10 @@ endfunction()
 set(XT_BIN_DIR ${CMAKE_BINARY_DIR}/bin)
 
 # Adds every child folder that has a CMakeLists.txt, so a new stand-in or
-# deliverable is one new folder.
+# deliverable is one new folder. Their programs and DLLs all land in
+# XT_BIN_DIR, beside one another, so that each finds the others by name.
 function(xt_add_child_folders)
+  set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${XT_BIN_DIR})
   file(GLOB children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}
     CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
   list(SORT children)
