@@ -5,8 +5,9 @@
 // stand-in" is closed; the window appears once the services are registered.
 #include "suite/ddeservers/dde_servers.h"
 
+#include "suite/arguments/program_arguments.h"
+
 #include <windows.h>
-#include <shellapi.h>
 
 #include <cstdlib>
 #include <string>
@@ -15,15 +16,6 @@ namespace {
 const char USAGE[] = "Usage: ddeservers_standin [--lexaro] [--pair <service>|<topic>]... [--refuse-connect] "
                      "[--refuse-transactions] "
                      "[--repeat-requests <n>] [--item <service>|<topic>|<item>=<text>]... [--log <file>]";
-
-std::string Narrow(const wchar_t* text)
-{
-    int size = WideCharToMultiByte(CP_ACP, 0, text, -1, nullptr, 0, nullptr, nullptr);
-    std::string narrow(size > 0 ? size : 1, '\0');
-    WideCharToMultiByte(CP_ACP, 0, text, -1, &narrow[0], size, nullptr, nullptr);
-    narrow.resize(lstrlenA(narrow.c_str()));
-    return narrow;
-}
 
 bool AddPair(DdeServersOptions& options, const std::string& pair)
 {
@@ -36,30 +28,28 @@ bool AddPair(DdeServersOptions& options, const std::string& pair)
 
 bool ParseOptions(DdeServersOptions& options)
 {
-    int count = 0;
-    LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::vector<std::string> arguments = ProgramArguments();
     bool valid = true;
-    for (int i = 1; i < count && valid; ++i) {
-        std::string argument = Narrow(arguments[i]);
-        bool hasValue = i + 1 < count;
+    for (size_t i = 0; i < arguments.size() && valid; ++i) {
+        const std::string& argument = arguments[i];
+        bool hasValue = i + 1 < arguments.size();
         if (argument == "--lexaro")
             options.withWordProcessor = true;
         else if (argument == "--pair" && hasValue)
-            valid = AddPair(options, Narrow(arguments[++i]));
+            valid = AddPair(options, arguments[++i]);
         else if (argument == "--refuse-connect")
             options.refuseConnections = true;
         else if (argument == "--refuse-transactions")
             options.refuseTransactions = true;
         else if (argument == "--repeat-requests" && hasValue)
-            valid = (options.requestRepeat = std::atoi(Narrow(arguments[++i]).c_str())) > 0;
+            valid = (options.requestRepeat = std::atoi(arguments[++i].c_str())) > 0;
         else if (argument == "--item" && hasValue)
-            valid = options.items.storeDefinition(Narrow(arguments[++i]));
+            valid = options.items.storeDefinition(arguments[++i]);
         else if (argument == "--log" && hasValue)
-            options.logFile = Narrow(arguments[++i]);
+            options.logFile = arguments[++i];
         else
             valid = false;
     }
-    LocalFree(arguments);
     return valid;
 }
 

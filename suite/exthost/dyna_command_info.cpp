@@ -1,16 +1,10 @@
 #include "suite/exthost/dyna_command_info.h"
 
+#include "suite/arguments/program_arguments.h"
 #include "suite/exthost/proc_cast.h"
 #include "suite/include/kdcore70.h"
 
 namespace {
-std::string Narrow(const WCHAR* text)
-{
-    char buffer[KTHETA_TEXT_MAX * 2] = "";
-    WideCharToMultiByte(CP_ACP, 0, text, -1, buffer, sizeof buffer, nullptr, nullptr);
-    return buffer;
-}
-
 std::string TextOrId(WORD applicationAtom, WORD id, std::string DynaCommandTexts::*which)
 {
     DynaCommandTexts texts;
@@ -30,7 +24,7 @@ bool FindDynaCommandTexts(WORD applicationAtom, WORD id, DynaCommandTexts& texts
     KTHETAINFO info = {};
     for (int index = 0; dynaTheta && dynaTheta(applicationAtom, index, &info); ++index)
         if (info.wTempId == id) {
-            texts = {Narrow(info.wzMenuText), Narrow(info.wzButtonText), Narrow(info.wzHint)};
+            texts = {AnsiText(info.wzMenuText), AnsiText(info.wzButtonText), AnsiText(info.wzHint)};
             return true;
         }
     return false;

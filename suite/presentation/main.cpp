@@ -2,10 +2,10 @@
 // The presentation program's window "Vizmora stand-in" with the extension
 // library loaded into it: the items the library adds at the menu-load token
 // are on the window's menu bar. Ends when the window is closed.
+#include "suite/arguments/program_arguments.h"
 #include "suite/exthost/application_frame.h"
 
 #include <windows.h>
-#include <shellapi.h>
 
 #include <string>
 
@@ -14,16 +14,11 @@ const char kTitle[] = "Vizmora stand-in";
 
 std::string ExtensionOption()
 {
-    int count = 0;
-    LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::vector<std::string> arguments = ProgramArguments();
     std::string extension;
-    for (int i = 1; i + 1 < count; ++i)
-        if (lstrcmpW(arguments[i], L"--extension") == 0) {
-            char path[MAX_PATH * 2] = "";
-            WideCharToMultiByte(CP_ACP, 0, arguments[i + 1], -1, path, sizeof path, nullptr, nullptr);
-            extension = path;
-        }
-    LocalFree(arguments);
+    for (size_t i = 0; i + 1 < arguments.size(); ++i)
+        if (arguments[i] == "--extension")
+            extension = arguments[i + 1];
     return extension;
 }
 }

@@ -11,19 +11,13 @@
 #include "suite/wordprocessor/extension_replies.h"
 #include "suite/wordprocessor/extensions_frame.h"
 
+#include "suite/arguments/program_arguments.h"
+
 #include <windows.h>
-#include <shellapi.h>
 
 #include <string>
 
 namespace {
-std::string Narrow(const wchar_t* text)
-{
-    char buffer[MAX_PATH * 2] = "";
-    WideCharToMultiByte(CP_ACP, 0, text, -1, buffer, sizeof buffer, nullptr, nullptr);
-    return buffer;
-}
-
 const char kTitle[] = "Lexaro stand-in";
 const char kUsage[] =
     "Usage: lexaro_standin [--v6] [--no-v7] [--fail-save] [--silent-save] [--log <file>] [--extension <library>] "
@@ -36,10 +30,9 @@ bool ServesMacros(const MacroServerOptions& options)
 
 bool ParseOptions(MacroServerOptions& options, std::string& extension, bool hasList)
 {
-    int count = 0;
-    LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &count);
-    for (int i = 1; i < count; ++i) {
-        std::string argument = Narrow(arguments[i]);
+    std::vector<std::string> arguments = ProgramArguments();
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
         if (argument == "--v6")
             options.serveVersion6 = true;
         else if (argument == "--no-v7")
@@ -48,14 +41,13 @@ bool ParseOptions(MacroServerOptions& options, std::string& extension, bool hasL
             options.failSaves = true;
         else if (argument == "--silent-save")
             options.silentSaves = true;
-        else if (argument == "--log" && i + 1 < count)
-            options.logFile = Narrow(arguments[++i]);
-        else if (argument == "--extension" && i + 1 < count)
-            extension = Narrow(arguments[++i]);
+        else if (argument == "--log" && i + 1 < arguments.size())
+            options.logFile = arguments[++i];
+        else if (argument == "--extension" && i + 1 < arguments.size())
+            extension = arguments[++i];
         else
             options.savedDocument = argument;
     }
-    LocalFree(arguments);
     return ServesMacros(options) || !extension.empty() || hasList;
 }
 
