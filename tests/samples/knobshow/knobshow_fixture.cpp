@@ -2,6 +2,7 @@
 
 #include "samples/knobshow/program.h"
 #include "samples/knobshow/shared_procs.h"
+#include "tests/support/program_folder.h"
 #include "tests/support/registry_fixture.h"
 
 #include "inserters/suitebind/shared_code_folder.h"
@@ -39,10 +40,7 @@ const testing::Environment* const g_environment = testing::AddGlobalTestEnvironm
 
 std::string ProgramFolder()
 {
-    char path[MAX_PATH] = "";
-    GetModuleFileNameA(nullptr, path, sizeof path);
-    std::string folder = path;
-    return folder.substr(0, folder.rfind('\\'));
+    return TestProgramFolder();
 }
 
 OpenDialog::OpenDialog(UINT id, DLGPROC procedure)
