@@ -16,7 +16,7 @@ class KnobshowEnvironment : public testing::Environment
 public:
     void SetUp() override
     {
-        m_registry.setString(HKEY_LOCAL_MACHINE, SHARED_CODE_KEY, SHARED_CODE_VALUE, ProgramFolder());
+        m_registry.setString(HKEY_LOCAL_MACHINE, SHARED_CODE_KEY, SHARED_CODE_VALUE, TestProgramFolder());
         g_instance = GetModuleHandleA(nullptr);
         ASSERT_TRUE(BindSharedCode());
         g_mainWindow = CreateWindowExA(0, "STATIC", "knobshow main window", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100,
@@ -36,11 +36,6 @@ private:
 
 const testing::Environment* const g_environment = testing::AddGlobalTestEnvironment(new KnobshowEnvironment);
 
-}
-
-std::string ProgramFolder()
-{
-    return TestProgramFolder();
 }
 
 OpenDialog::OpenDialog(UINT id, DLGPROC procedure)
