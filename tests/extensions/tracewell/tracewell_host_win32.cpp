@@ -3,6 +3,7 @@
 #include "extensions/tracewell/resource.h"
 #include "suite/include/rtlib70.h"
 #include "tests/extensions/thread_windows.h"
+#include "tests/support/program_folder.h"
 
 namespace {
 using CompatibilityProc = DWORD(WINAPI*)(WORD appAtom, DWORD reserved);
@@ -36,10 +37,7 @@ std::string ItemString(HWND control, UINT lengthMessage, UINT textMessage, WPARA
 
 std::string BesideProgram(const std::string& file)
 {
-    char path[MAX_PATH] = "";
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string folder = path;
-    return folder.substr(0, folder.find_last_of("\\/") + 1) + file;
+    return TestProgramFolder() + "\\" + file;
 }
 
 bool IsLoadedBesideProgram(const std::string& file)

@@ -1,5 +1,7 @@
 #include "link_fixture.h"
 
+#include "tests/support/program_folder.h"
+
 #include <string>
 
 LinkFixture::LinkFixture() : m_kdcore(LoadLibraryA("kdcore70.dll"))
@@ -19,8 +21,5 @@ LinkFixture::~LinkFixture()
 
 std::string BesideTests(const std::string& relative)
 {
-    char path[MAX_PATH] = "";
-    GetModuleFileNameA(nullptr, path, sizeof path);
-    std::string folder = path;
-    return folder.substr(0, folder.find_last_of('\\') + 1) + relative;
+    return TestProgramFolder() + "\\" + relative;
 }

@@ -1,6 +1,7 @@
 #include "inserters/suitebind/shared_code_folder.h"
 
 #include "tests/support/box_catcher.h"
+#include "tests/support/program_folder.h"
 #include "tests/support/registry_fixture.h"
 
 #include <gtest/gtest.h>
@@ -20,10 +21,7 @@ std::string CurrentFolder()
 // The fixtures' stand-in for the shared-code folder, beside the test program.
 std::string FixtureFolder()
 {
-    char path[MAX_PATH] = "";
-    GetModuleFileNameA(nullptr, path, sizeof path);
-    std::string folder = path;
-    return folder.substr(0, folder.rfind('\\')) + "\\suitebind_shared";
+    return TestProgramFolder() + "\\suitebind_shared";
 }
 
 std::vector<BYTE> Bytes(const std::string& text)

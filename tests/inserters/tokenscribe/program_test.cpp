@@ -7,6 +7,7 @@
 #include "tests/support/child_process.h"
 #include "tests/support/child_windows.h"
 #include "tests/support/fake_editors.h"
+#include "tests/support/program_folder.h"
 #include "tests/support/registry_fixture.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/wait_until.h"
@@ -26,7 +27,7 @@ const char kNotRunning[] =
 
 std::string Program()
 {
-    return ProgramFolder() + "\\tokenscribe.exe";
+    return TestProgramFolder() + "\\tokenscribe.exe";
 }
 
 int Enters(FakeEditors& fakes, HWND editor)
@@ -301,7 +302,7 @@ TEST_F(CopiedProgramTest, WithoutTheCommandInserterLibraryItSaysSoAndEnds)
 
 TEST_F(CopiedProgramTest, FindsTheSharedCodeThroughTheRegistry)
 {
-    m_registry.setString(HKEY_LOCAL_MACHINE, "SOFTWARE\\Brindle\\KDLegacy", "7", ProgramFolder());
+    m_registry.setString(HKEY_LOCAL_MACHINE, "SOFTWARE\\Brindle\\KDLegacy", "7", TestProgramFolder());
     storeCompiler(kCompilerDelphi);
     FakeIde delphi = m_fakes.openDelphi();
     ChildProcess program(m_folder + "\\tokenscribe.exe", "", m_folder);

@@ -3,6 +3,7 @@
 #include "inserters/tokenscribe/shared_procs.h"
 #include "inserters/tokenscribe/token_code.h"
 #include "inserters/tokenscribe/type_line.h"
+#include "tests/support/program_folder.h"
 
 #include <rtlib70.h>
 
@@ -29,19 +30,11 @@ BOOL RecordLine(LPCSTR line)
 
 }
 
-std::string ProgramFolder()
-{
-    char path[MAX_PATH] = "";
-    GetModuleFileNameA(nullptr, path, sizeof path);
-    std::string folder = path;
-    return folder.substr(0, folder.rfind('\\'));
-}
-
 TestCommandLibraries::TestCommandLibraries()
 {
     for (const char* product : {"Lexaro", "Vizmora", "Scribble"})
         m_registry.setString(HKEY_LOCAL_MACHINE, std::string(KPID_PIDS_KEY) + "\\" + product, "US",
-                                      ProgramFolder() + "\\tscmds70.dll");
+                                      TestProgramFolder() + "\\tscmds70.dll");
 }
 
 LineRecorder::LineRecorder()

@@ -9,9 +9,6 @@
 #include <string>
 #include <vector>
 
-// The folder of the test program, where the stand-ins and tokenscribe.exe lie.
-std::string ProgramFolder();
-
 // Registers the test command library (tscmds70.dll) as the "US" library of
 // Lexaro, Vizmora and Scribble while it lives.
 class TestCommandLibraries

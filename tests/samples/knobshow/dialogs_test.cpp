@@ -3,6 +3,7 @@
 #include "knobshow_fixture.h"
 
 #include "tests/support/dialog_watch.h"
+#include "tests/support/program_folder.h"
 
 #include "samples/knobshow/program.h"
 #include "samples/knobshow/resource.h"
@@ -29,7 +30,7 @@ HMENU PopupMenuOf(HWND control)
 
 TEST(SharedCodePath, IsTheFolderABackslashAndTheLibrarysName)
 {
-    EXPECT_EQ(std::string(szSharedCodePath), ProgramFolder() + "\\kdcore70.dll");
+    EXPECT_EQ(std::string(szSharedCodePath), TestProgramFolder() + "\\kdcore70.dll");
 }
 
 TEST(StaticDialog, TheEntryAndTheSquashedPathShowTheLoadedLibrarysPath)

@@ -2,6 +2,7 @@
 
 #include "samples/knobshow/program.h"
 #include "samples/knobshow/shared_procs.h"
+#include "tests/support/program_folder.h"
 #include "tests/support/registry_fixture.h"
 
 #include "inserters/suitebind/shared_code_folder.h"
@@ -15,7 +16,7 @@ class KnobshowEnvironment : public testing::Environment
 public:
     void SetUp() override
     {
-        m_registry.setString(HKEY_LOCAL_MACHINE, SHARED_CODE_KEY, SHARED_CODE_VALUE, ProgramFolder());
+        m_registry.setString(HKEY_LOCAL_MACHINE, SHARED_CODE_KEY, SHARED_CODE_VALUE, TestProgramFolder());
         g_instance = GetModuleHandleA(nullptr);
         ASSERT_TRUE(BindSharedCode());
         g_mainWindow = CreateWindowExA(0, "STATIC", "knobshow main window", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100,
@@ -35,14 +36,6 @@ private:
 
 const testing::Environment* const g_environment = testing::AddGlobalTestEnvironment(new KnobshowEnvironment);
 
-}
-
-std::string ProgramFolder()
-{
-    char path[MAX_PATH] = "";
-    GetModuleFileNameA(nullptr, path, sizeof path);
-    std::string folder = path;
-    return folder.substr(0, folder.rfind('\\'));
 }
 
 OpenDialog::OpenDialog(UINT id, DLGPROC procedure)

@@ -13,9 +13,6 @@
 #include <string>
 #include <vector>
 
-// The folder of the test program, where the stand-ins and knobshow.exe lie.
-std::string ProgramFolder();
-
 // One of knobshow's dialogs, open while the object lives.
 class OpenDialog
 {

@@ -6,6 +6,7 @@
 #include "samples/knobshow/resource.h"
 #include "tests/support/child_process.h"
 #include "tests/support/child_windows.h"
+#include "tests/support/program_folder.h"
 #include "tests/support/registry_fixture.h"
 
 #include "inserters/suitebind/shared_code_folder.h"
@@ -45,8 +46,8 @@ protected:
 
 TEST_F(Program, StartsWithItsWindowAndEndsWithExit)
 {
-    sharedCodeIn(ProgramFolder());
-    ChildProcess knobshow(ProgramFolder() + "\\knobshow.exe", "", ProgramFolder());
+    sharedCodeIn(TestProgramFolder());
+    ChildProcess knobshow(TestProgramFolder() + "\\knobshow.exe", "", TestProgramFolder());
     ASSERT_TRUE(knobshow.started());
     HWND window = knobshow.waitForWindow(kTitle);
     ASSERT_NE(window, nullptr);
@@ -60,7 +61,7 @@ TEST_F(Program, StartsWithItsWindowAndEndsWithExit)
 TEST_F(Program, WithoutTheSharedCodeFolderItSaysSoAndEnds)
 {
     m_registry.removeValue(HKEY_LOCAL_MACHINE, SHARED_CODE_KEY, SHARED_CODE_VALUE);
-    expectStartFailure(ProgramFolder() + "\\knobshow.exe", ProgramFolder(), "CustCtrl",
+    expectStartFailure(TestProgramFolder() + "\\knobshow.exe", TestProgramFolder(), "CustCtrl",
                        "Couldn't find and load Shared Code");
 }
 
@@ -75,21 +76,21 @@ TEST_F(Program, WithoutTheLibraryInTheFolderItSaysSoAndEnds)
 TEST_F(Program, ALibraryLackingAnEntryPointIsRefusedAtStart)
 {
     ProgramCopy copy;
-    sharedCodeIn(ProgramFolder() + "\\knobshow_short");
+    sharedCodeIn(TestProgramFolder() + "\\knobshow_short");
     expectStartFailure(copy.program(), copy.folder(), "CustCtrl", "Couldn't find and load Shared Code");
 }
 
 TEST_F(Program, WithoutALinkWindowItSaysTheSharedCodeFailedAndEnds)
 {
     ProgramCopy copy;
-    sharedCodeIn(ProgramFolder() + "\\knobshow_classless");
+    sharedCodeIn(TestProgramFolder() + "\\knobshow_classless");
     expectStartFailure(copy.program(), copy.folder(), "Custom Control Sample",
                        "Shared Code could not be initialized!");
 }
 
 TEST(Exports, TheWindowAndDialogProceduresAreExportedByNameAtTheirOrdinals)
 {
-    HMODULE program = LoadLibraryExA((ProgramFolder() + "\\knobshow.exe").c_str(), nullptr,
+    HMODULE program = LoadLibraryExA((TestProgramFolder() + "\\knobshow.exe").c_str(), nullptr,
                                      DONT_RESOLVE_DLL_REFERENCES);
     ASSERT_NE(program, nullptr);
     const char* const names[] = {"AboutDlgProc",    "ColorDlgProc",    "ComboDlgProc",

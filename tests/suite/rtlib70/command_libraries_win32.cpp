@@ -1,11 +1,10 @@
 #include "command_libraries.h"
 
+#include "tests/support/program_folder.h"
+
 std::string BesideProgram(const std::string& file)
 {
-    char path[MAX_PATH];
-    DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string folder(path, length);
-    return folder.substr(0, folder.find_last_of('\\') + 1) + file;
+    return TestProgramFolder() + "\\" + file;
 }
 
 LoadedLibrary::LoadedLibrary(const std::string& file) : m_handle(LoadLibraryA(BesideProgram(file).c_str())) {}

@@ -1,6 +1,7 @@
 #include "autoscribe_process.h"
 
 #include "tests/support/fake_editors.h"
+#include "tests/support/program_folder.h"
 #include "tests/support/registry_fixture.h"
 
 #include <cmdins70.h>
@@ -287,8 +288,7 @@ TEST_F(LoneCopyTest, WithoutTheSharedCodeItSaysSo)
 
 TEST_F(LoneCopyTest, TheSharedCodeFolderIsWhereItFindsTheLibraries)
 {
-    std::string shared = BuiltProgram().substr(0, BuiltProgram().find_last_of('\\'));
-    m_registry.setString(HKEY_LOCAL_MACHINE, "SOFTWARE\\Brindle\\KDLegacy", "7", shared);
+    m_registry.setString(HKEY_LOCAL_MACHINE, "SOFTWARE\\Brindle\\KDLegacy", "7", TestProgramFolder());
     AutoscribeProcess program(m_copy);
     HWND inserter = Inserter(program, "OLE Code Inserter for Visual Basic");
     ASSERT_NE(inserter, nullptr);

@@ -1,5 +1,7 @@
 #include "autoscribe_process.h"
 
+#include "tests/support/program_folder.h"
+
 namespace {
 bool HasClass(HWND window, const char* className)
 {
@@ -11,10 +13,7 @@ bool HasClass(HWND window, const char* className)
 
 std::string BuiltProgram()
 {
-    char path[MAX_PATH] = "";
-    GetModuleFileNameA(nullptr, path, sizeof path);
-    std::string folder = path;
-    return folder.substr(0, folder.find_last_of('\\') + 1) + "autoscribe.exe";
+    return TestProgramFolder() + "\\autoscribe.exe";
 }
 
 int AutoscribeProcess::wait(DWORD milliseconds)

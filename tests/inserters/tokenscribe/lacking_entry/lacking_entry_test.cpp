@@ -1,6 +1,7 @@
 #include "inserters/tokenscribe/shared_procs.h"
 
 #include "tests/support/dialog_watch.h"
+#include "tests/support/program_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +11,7 @@ namespace {
 
 std::string LackingFolder()
 {
-    char path[MAX_PATH] = "";
-    GetModuleFileNameA(nullptr, path, sizeof path);
-    std::string folder = path;
-    return folder.substr(0, folder.rfind('\\')) + "\\tokenscribe_lacking";
+    return TestProgramFolder() + "\\tokenscribe_lacking";
 }
 
 // With this kdcore70 loaded first, the plain-name loads of the binding and
