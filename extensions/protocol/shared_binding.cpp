@@ -11,19 +11,22 @@ void ClearSlots(const ProcBinding* bindings, size_t count)
 }
 }
 
+BOOL BindLoadedLibrary(HMODULE library, const ProcBinding* bindings, size_t count)
+{
+    for (size_t i = 0; i < count; ++i) {
+        FARPROC entry = GetProcAddress(library, bindings[i].name);
+        if (!entry)
+            return FALSE;
+        std::memcpy(bindings[i].slot, &entry, sizeof entry);
+    }
+    return TRUE;
+}
+
 HMODULE BindLibraryByName(LPCSTR library, const ProcBinding* bindings, size_t count)
 {
     HMODULE module = LoadLibraryA(library);
-    if (!module)
-        return nullptr;
-    for (size_t i = 0; i < count; ++i) {
-        FARPROC entry = GetProcAddress(module, bindings[i].name);
-        if (!entry) {
-            FreeBoundLibrary(module, bindings, count);
-            return nullptr;
-        }
-        std::memcpy(bindings[i].slot, &entry, sizeof entry);
-    }
+    if (module && !BindLoadedLibrary(module, bindings, count))
+        FreeBoundLibrary(module, bindings, count);
     return module;
 }
 

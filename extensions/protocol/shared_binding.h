@@ -1,6 +1,7 @@
 #pragma once
-// Binding a shared-code library by plain name, so that the host's own search
-// path finds it, with the list of entry points an extension takes from it.
+// Binding a shared-code library, by plain name so that the host's own search
+// path finds it or as already loaded, with the list of entry points an
+// extension takes from it.
 #include <windows.h>
 
 #include <cstddef>
@@ -14,6 +15,17 @@ struct ProcBinding
 };
 // {"K6azTowz", &g_core.K6azTowz}
 #define PROC_BINDING(procs, entry) ProcBinding{#entry, &(procs).entry}
+
+// Fills every slot of the list from the loaded library, in its order. FALSE
+// at the first missing name, with the slots partly filled: the caller frees
+// the library with FreeBoundLibrary, which clears them all.
+BOOL BindLoadedLibrary(HMODULE library, const ProcBinding* bindings, size_t count);
+
+template <size_t count>
+BOOL BindLoadedLibrary(HMODULE library, const ProcBinding (&bindings)[count])
+{
+    return BindLoadedLibrary(library, bindings, count);
+}
 
 // Loads the library by plain name and fills every slot of the list, in its
 // order. NULL when the library does not load or one of the names is missing:

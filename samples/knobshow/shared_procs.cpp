@@ -1,9 +1,7 @@
 #include "shared_procs.h"
 
+#include "extensions/protocol/shared_binding.h"
 #include "inserters/suitebind/shared_code_folder.h"
-
-#include <cstddef>
-#include <cstring>
 
 SHAREDPROCS g_shared;
 HINSTANCE g_kdcoreLibrary;
@@ -11,22 +9,16 @@ char szSharedCodePath[260];
 
 namespace {
 
-struct Binding
-{
-    const char* name;
-    size_t offset;  // of its function pointer in SHAREDPROCS
+const ProcBinding kBindings[] = {
+    PROC_BINDING(g_shared, K6wzToaz),               PROC_BINDING(g_shared, K6azTowz),
+    PROC_BINDING(g_shared, DBMEndDialog),           PROC_BINDING(g_shared, DBMCreateDialogParam),
+    PROC_BINDING(g_shared, DBMDialogBoxParam),      PROC_BINDING(g_shared, DBMCenterWindow),
+    PROC_BINDING(g_shared, DBMPositionWindow),      PROC_BINDING(g_shared, DBMDefDlgProc),
+    PROC_BINDING(g_shared, DBMIsDialogMessage),     PROC_BINDING(g_shared, DBMSetPopupMenu),
+    PROC_BINDING(g_shared, DBMInsertPopupMenuItem), PROC_BINDING(g_shared, KmbMsgBox),
+    PROC_BINDING(g_shared, ClrRGBtoHLS),            PROC_BINDING(g_shared, ClrHLStoRGB),
+    PROC_BINDING(g_shared, KutlFindParams),         PROC_BINDING(g_shared, KutlAllocTaskParam),
 };
-
-#define KDCORE(name) {#name, offsetof(SHAREDPROCS, name)}
-
-const Binding kBindings[] = {
-    KDCORE(K6wzToaz), KDCORE(K6azTowz), KDCORE(DBMEndDialog), KDCORE(DBMCreateDialogParam),
-    KDCORE(DBMDialogBoxParam), KDCORE(DBMCenterWindow), KDCORE(DBMPositionWindow), KDCORE(DBMDefDlgProc),
-    KDCORE(DBMIsDialogMessage), KDCORE(DBMSetPopupMenu), KDCORE(DBMInsertPopupMenuItem), KDCORE(KmbMsgBox),
-    KDCORE(ClrRGBtoHLS), KDCORE(ClrHLStoRGB), KDCORE(KutlFindParams), KDCORE(KutlAllocTaskParam),
-};
-
-#undef KDCORE
 
 // Only from the shared-code folder: knobshow makes no plain-name attempt.
 HINSTANCE LoadSharedCore()
@@ -48,22 +40,15 @@ BOOL BindSharedCode()
     g_kdcoreLibrary = LoadSharedCore();
     if (g_kdcoreLibrary == nullptr)
         return FALSE;
-    for (const Binding& binding : kBindings) {
-        FARPROC entry = GetProcAddress(g_kdcoreLibrary, binding.name);
-        if (entry == nullptr) {
-            FreeSharedCode();
-            return FALSE;
-        }
-        std::memcpy(reinterpret_cast<char*>(&g_shared) + binding.offset, &entry, sizeof entry);
+    if (!BindLoadedLibrary(g_kdcoreLibrary, kBindings)) {
+        FreeSharedCode();
+        return FALSE;
     }
     return TRUE;
 }
 
 void FreeSharedCode()
 {
-    if (g_kdcoreLibrary != nullptr)
-        FreeLibrary(g_kdcoreLibrary);
-    g_kdcoreLibrary = nullptr;
-    g_shared = SHAREDPROCS();
+    FreeBoundLibrary(g_kdcoreLibrary, kBindings);
     szSharedCodePath[0] = '\0';
 }
