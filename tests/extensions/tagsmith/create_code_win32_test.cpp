@@ -35,7 +35,7 @@ protected:
         HWND dialog = m_session.OpenCreate();
         ASSERT_TRUE(dialog);
         SetDlgItemTextA(dialog, kTextEdit, text.c_str());
-        Click(dialog, IDOK);
+        SendClick(dialog, IDOK);
         EXPECT_FALSE(IsWindow(dialog)) << "the dialog ends after one Create";
     }
 
@@ -88,7 +88,7 @@ TEST_F(CreateCode, TheTextIsCutAtTheEditLimit)
     EXPECT_EQ(GetFocus(), GetDlgItem(dialog, kTextEdit));
     SetDlgItemTextA(dialog, kTextEdit, std::string(kTpcTextMax + 20, 'w').c_str());
     SendDlgItemMessageA(dialog, kTextEdit, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>("xyz"));
-    Click(dialog, IDOK);
+    SendClick(dialog, IDOK);
     ASSERT_EQ(host().takenFragments().size(), 1u);
     EXPECT_EQ(host().takenFragments()[0].size(), TPCClipDataSize(kTpcTextMax));
 }
@@ -99,7 +99,7 @@ TEST_F(CreateCode, CancelSendsNothingAndLeavesTheClipboard)
     const ClipboardContents before = ReadClipboard();
     HWND dialog = m_session.OpenCreate();
     ASSERT_TRUE(dialog);
-    Click(dialog, IDCANCEL);
+    SendClick(dialog, IDCANCEL);
     EXPECT_FALSE(IsWindow(dialog));
     EXPECT_EQ(host().SentTokenIds(), (std::vector<WORD>{kDocumentName}));
     EXPECT_EQ(ReadClipboard(), before);
@@ -255,8 +255,8 @@ TEST_F(CreateCode, TheStatusLineNamesTheDocumentOnlyFromAString)
         ASSERT_TRUE(create && find);
         EXPECT_EQ(ControlText(create, kStatusBar), c.line);
         EXPECT_EQ(ControlText(find, kStatusBar), c.line);
-        Click(create, IDCANCEL);
-        Click(find, IDCANCEL);
+        SendClick(create, IDCANCEL);
+        SendClick(find, IDCANCEL);
     }
     ExpectNothingLeaked();
 }

@@ -49,7 +49,7 @@ protected:
     std::vector<WORD> Find(HWND dialog)
     {
         const size_t sent = host().sentTokens().size();
-        Click(dialog, IDOK);
+        SendClick(dialog, IDOK);
         std::vector<WORD> ids = host().SentTokenIds();
         return std::vector<WORD>(ids.begin() + sent, ids.end());
     }

@@ -62,6 +62,7 @@ private:
     BoxAnswers m_boxes;
 };
 
-// Clicks a dialog's button as a user does.
-void Click(HWND dialog, int button);
+// Sends a dialog the command a click of its button makes, handled before
+// this returns.
+void SendClick(HWND dialog, int button);
 std::string ControlText(HWND dialog, int control);

@@ -37,7 +37,7 @@ TagsmithSession::~TagsmithSession()
 {
     for (const char* caption : {kCreateCaption, kFindCaption})
         for (HWND dialog : DialogsCaptioned(caption))
-            Click(dialog, IDCANCEL);
+            SendClick(dialog, IDCANCEL);
     m_host.Unload();
 }
 
@@ -74,7 +74,7 @@ HWND TagsmithSession::OpenFind()
     return OpenDialog(commandIds().find, kFindCaption);
 }
 
-void Click(HWND dialog, int button)
+void SendClick(HWND dialog, int button)
 {
     SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
                  reinterpret_cast<LPARAM>(GetDlgItem(dialog, button)));

@@ -1,32 +1,43 @@
 // cellwright.exe run as users run it, driven from outside: its boxes carry
 // the program's name, and Cancel ends it.
-#include "forms/testing/program_runner.h"
+#include "tests/support/child_process.h"
+#include "tests/support/child_windows.h"
 
 #include <gtest/gtest.h>
-
-using forms::ProgramRunner;
 
 namespace {
 
 const char* const kWizard = "Tabulon Custom DLL Wizard";
 
+// The form numbers its controls as it lays them out: a button is found by its caption.
+int ButtonId(HWND wizard, const char* caption)
+{
+    return GetDlgCtrlID(FindWindowExA(wizard, nullptr, "Button", caption));
+}
+
 TEST(Program, BoxesCarryTheProgramNameAndCancelEndsTheProgram)
 {
-    ProgramRunner program("cellwright.exe");
-    HWND wizard = program.WaitForWindow(kWizard);
+    ChildProcess program("cellwright.exe");
+    HWND wizard = program.waitForWindow(kWizard);
     ASSERT_NE(wizard, nullptr);
     for (int page = 0; page < 3; ++page) {
-        ASSERT_TRUE(forms::ClickButton(wizard, "&Next >"));
+        int next = ButtonId(wizard, "&Next >");
+        ASSERT_NE(next, 0);
+        Click(wizard, next);
         ::Sleep(200);
     }
-    HWND box = program.WaitForWindow("cellwright", "#32770");
+    std::string caption;
+    std::string text;
+    HWND box = WaitForMessageBox(program, &caption, &text);
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(forms::DialogItemText(box, 0xFFFF), "You must enter a valid project name before continuing!");
-    ::PostMessageA(box, WM_COMMAND, IDOK, 0);
-    ASSERT_TRUE(forms::ClickButton(wizard, "Cancel"));
-    DWORD exitCode = 1;
-    EXPECT_TRUE(program.WaitForExit(20000, exitCode));
-    EXPECT_EQ(exitCode, 0u);
+    EXPECT_EQ(caption, "cellwright");
+    EXPECT_EQ(text, "You must enter a valid project name before continuing!");
+    Click(box, IDOK);
+    int cancel = ButtonId(wizard, "Cancel");
+    ASSERT_NE(cancel, 0);
+    Click(wizard, cancel);
+    EXPECT_TRUE(program.waitForExit(20000));
+    EXPECT_EQ(program.exitCode(), 0u);
 }
 
 }

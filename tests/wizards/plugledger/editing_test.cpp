@@ -47,7 +47,7 @@ TEST_F(LedgerTest, AddProposesTheNextFreeNumberWithoutEverTakingAStoredOne)
         {"only the last number left", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}, {}, 0, "DLL16"},
     };
     for (const NumberingCase& c : cases) {
-        ScratchUserKey fresh;
+        m_scratch.Clear();
         for (int n : c.stored)
             StoreString(kLexaroKey, "DLL" + std::to_string(n), "c:\\x" + std::to_string(n) + ".dll");
         for (int n : c.hiddenLong)

@@ -1,5 +1,7 @@
 #include "scratch_user_key.h"
 
+#include "tests/support/registry_fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <shlwapi.h>
@@ -7,34 +9,45 @@
 namespace {
 
 constexpr char kScratchPath[] = "Software\\XTTests\\plugledger";
-HKEY g_scratch = nullptr;
 
 }
 
 ScratchUserKey::ScratchUserKey()
 {
-    SHDeleteKeyA(HKEY_CURRENT_USER, kScratchPath);
-    EXPECT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, kScratchPath, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &g_scratch,
-                              nullptr),
-              ERROR_SUCCESS);
-    EXPECT_EQ(RegOverridePredefKey(HKEY_CURRENT_USER, g_scratch), ERROR_SUCCESS);
+    Redirect();
 }
 
 ScratchUserKey::~ScratchUserKey()
 {
+    Restore();
+}
+
+void ScratchUserKey::Clear()
+{
+    Restore();
+    Redirect();
+}
+
+void ScratchUserKey::Redirect()
+{
+    SHDeleteKeyA(HKEY_CURRENT_USER, kScratchPath);
+    EXPECT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, kScratchPath, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &m_key,
+                              nullptr),
+              ERROR_SUCCESS);
+    EXPECT_EQ(RegOverridePredefKey(HKEY_CURRENT_USER, m_key), ERROR_SUCCESS);
+}
+
+void ScratchUserKey::Restore()
+{
     RegOverridePredefKey(HKEY_CURRENT_USER, nullptr);
-    RegCloseKey(g_scratch);
-    g_scratch = nullptr;
+    RegCloseKey(m_key);
+    m_key = nullptr;
     SHDeleteKeyA(HKEY_CURRENT_USER, kScratchPath);
 }
 
 bool KeyExists(const std::string& path)
 {
-    HKEY key = nullptr;
-    if (RegOpenKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
-        return false;
-    RegCloseKey(key);
-    return true;
+    return RegistryFixture::keyExists(HKEY_CURRENT_USER, path);
 }
 
 namespace {

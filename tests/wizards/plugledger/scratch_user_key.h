@@ -1,7 +1,8 @@
 #pragma once
 // HKEY_CURRENT_USER redirected, for the life of the object, to an empty
 // scratch key that is deleted afterwards, so the tests never see or touch
-// the real lists of extension libraries.
+// the real lists of extension libraries. One at a time: the redirect does
+// not nest.
 #include <windows.h>
 
 #include <string>
@@ -13,6 +14,15 @@ public:
     ~ScratchUserKey();
     ScratchUserKey(const ScratchUserKey&) = delete;
     ScratchUserKey& operator=(const ScratchUserKey&) = delete;
+
+    // Everything stored so far goes, for another case on an empty key.
+    void Clear();
+
+private:
+    void Redirect();  // to a new, empty scratch key
+    void Restore();   // to the real key, the scratch one deleted
+
+    HKEY m_key = nullptr;
 };
 
 // Helpers on the redirected HKEY_CURRENT_USER.
