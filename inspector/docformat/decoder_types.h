@@ -1,6 +1,6 @@
 #pragma once
 // Types shared by the two decoders and the inspector's pages.
-#include "../seam/platform_types.h"
+#include "platform/platform_types.h"
 
 #pragma pack(push, 1)
 // The 16 bytes at offset 0 of every file the inspector reads.

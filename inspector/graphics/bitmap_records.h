@@ -1,5 +1,5 @@
 #pragma once
-#include "inspector/seam/platform_types.h"
+#include "platform/platform_types.h"
 
 // Bitmaps placed in the image and the pixels they carry.
 

@@ -2,7 +2,7 @@
 // The characterization header at the start of most drawable records: how the
 // entity is drawn and which transform parts follow. Reading it builds
 // g_currentMatrix for the record's coordinates.
-#include "inspector/seam/platform_types.h"
+#include "platform/platform_types.h"
 
 // The flags word of the last header read (Arc tests its fill bit).
 extern WORD g_charFlags;

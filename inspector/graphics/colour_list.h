@@ -1,7 +1,7 @@
 #pragma once
 // Colours as the records and the text inside them hold them: red, green,
 // blue and transparency, each a byte or (wide) a word.
-#include "inspector/seam/platform_types.h"
+#include "platform/platform_types.h"
 
 // One colour as four labelled lines, or a numbered list; title may be NULL.
 // Lines unless terse; reading stops where the record ends.

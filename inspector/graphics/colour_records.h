@@ -2,7 +2,7 @@
 // Records that set colours: palettes, colour transfer functions, pen and
 // brush colours and brush gradients. The double-precision (DP) twins hold
 // their colour components as words.
-#include "inspector/seam/platform_types.h"
+#include "platform/platform_types.h"
 
 void DumpColorTransfer();
 void DumpColorPalette();

@@ -2,7 +2,7 @@
 // Embedded objects: the capsule record that describes them and the image
 // records that carry them, one capsule item each. An image of this format
 // holds a nested record stream.
-#include "inspector/seam/platform_types.h"
+#include "platform/platform_types.h"
 
 void DumpObjectCapsule();
 void DumpObjectImage();

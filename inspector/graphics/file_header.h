@@ -1,7 +1,7 @@
 #pragma once
 // The file header of a graphics file: checked, named, printed when verbose,
 // and the reader left at the first record.
-#include "inspector/seam/platform_types.h"
+#include "platform/platform_types.h"
 
 constexpr BYTE PRODUCT_SLIDE_SHOW = 15;
 constexpr BYTE FILETYPE_SLIDE_SHOW = 15;

@@ -1,7 +1,7 @@
 #pragma once
 // Signed 32.32 fixed point and the 3x2 transform that shows where a record's
 // coordinates land. All operations saturate; no floating point.
-#include "inspector/seam/platform_types.h"
+#include "platform/platform_types.h"
 
 struct Fixed32
 {

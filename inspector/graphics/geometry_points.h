@@ -1,7 +1,7 @@
 #pragma once
 // Points of the drawing records: read in the file's precision, and where
 // the current transform takes them.
-#include "inspector/seam/platform_types.h"
+#include "platform/platform_types.h"
 
 struct GfxPoint
 {

@@ -1,7 +1,7 @@
 #pragma once
 // How lines and fills are drawn: pen styles and their dash arrays, patterns,
 // pen sizes, line caps and joins, textures.
-#include "inspector/seam/platform_types.h"
+#include "platform/platform_types.h"
 
 void DumpPenStyleDefinition();
 void DumpPatternDefinition();

@@ -1,7 +1,7 @@
 #pragma once
 // Values outside their limits: range lines (normal output) and coordinate
 // error lines, checked against the extents of the last Start record.
-#include "inspector/seam/platform_types.h"
+#include "platform/platform_types.h"
 
 // In the file order of the Start record; 16.16 values in double precision.
 struct ImageExtents

@@ -1,7 +1,7 @@
 #pragma once
 // The type byte of each graphics record, named as in the record type table.
 // 0x3A and 0x3B carry no name there and have none here.
-#include "inspector/seam/platform_types.h"
+#include "platform/platform_types.h"
 
 constexpr BYTE RECORD_START = 0x01;
 constexpr BYTE RECORD_END = 0x02;

@@ -1,7 +1,7 @@
 #pragma once
 // The record handlers, one per type: each reads its record's body after the
 // loop has read the header. None takes arguments.
-#include "inspector/seam/platform_types.h"
+#include "platform/platform_types.h"
 
 typedef void (*RecordHandler)();
 

@@ -2,7 +2,7 @@
 // The style op stream of a Chart Style record: each op named, copied into
 // its layout and its fields printed; several ops read differently for data,
 // text and organizational charts (g_chartType).
-#include "inspector/seam/platform_types.h"
+#include "platform/platform_types.h"
 
 #include <cstddef>
 

@@ -2,7 +2,7 @@
 // The multi-byte codes of the text stream. Each is called after its first
 // byte was read and counted, reads its fields, and lowers *remaining by the
 // rest of the function. Lines only while verbose.
-#include "inspector/seam/platform_types.h"
+#include "platform/platform_types.h"
 
 void DecodeParagraphFunction(int* remaining);       // 0xD3
 void DecodeCharacterFunction(int* remaining);       // 0xD4

@@ -2,7 +2,7 @@
 // Native build only: what stands behind an HWND, an HDC and the error box
 // when there is no Windows. Tests create these and pass them where the
 // decoders expect a list box or a printer context.
-#include "platform_types.h"
+#include "platform/platform_types.h"
 
 #include <string>
 #include <vector>

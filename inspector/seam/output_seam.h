@@ -3,7 +3,7 @@
 // to a list box, printing a line, and the error box. The Windows build sends
 // real messages and GDI calls; the native build writes into the recorders of
 // host_devices.h. Everything above this seam is the same source in both.
-#include "platform_types.h"
+#include "platform/platform_types.h"
 
 // LB_ADDSTRING; the new line's index, or a negative value when it was refused.
 int SeamListAddString(HWND list, LPCSTR text);

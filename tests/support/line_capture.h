@@ -1,7 +1,7 @@
 #pragma once
 // A list that the decoders write into and the test reads back: under Windows
 // a hidden real list box (unsorted, with strings), natively a recorder.
-#include "inspector/seam/platform_types.h"
+#include "platform/platform_types.h"
 
 #include <memory>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 // A printer context whose text output the test reads back: under Windows an
 // enhanced-metafile context (there is no printer under Wine), natively a recorder.
-#include "inspector/seam/platform_types.h"
+#include "platform/platform_types.h"
 
 #include <memory>
 #include <string>
