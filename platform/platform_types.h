@@ -48,6 +48,23 @@ typedef HINSTANCE HMODULE;
 struct IStorage;
 struct IStream;
 
+// What the suite's published headers declare with.
+#define FAR
+#define WM_USER 0x0400
+#define LOWORD(value) (static_cast<WORD>(static_cast<DWORD_PTR>(value) & 0xFFFF))
+typedef intptr_t INT_PTR;
+typedef uintptr_t DWORD_PTR;
+typedef WCHAR* LPWSTR;
+typedef const WCHAR* LPCWSTR;
+struct HBITMAP__;
+typedef HBITMAP__* HBITMAP;
+struct HMENU__;
+typedef HMENU__* HMENU;
+struct tagMSG;
+typedef tagMSG MSG;
+typedef LRESULT(CALLBACK* WNDPROC)(HWND, UINT, WPARAM, LPARAM);
+typedef INT_PTR(CALLBACK* DLGPROC)(HWND, UINT, WPARAM, LPARAM);
+
 #ifndef TRUE
 #define TRUE 1
 #define FALSE 0
@@ -74,6 +91,14 @@ inline int lstrlenA(LPCSTR text)
 inline int lstrcmpiA(LPCSTR a, LPCSTR b)
 {
     return strcasecmp(a, b);
+}
+
+// OEM and ANSI text agree in the ASCII range, the only one the native tests
+// use: the bytes are copied unchanged.
+inline BOOL OemToCharBuffA(LPCSTR source, LPSTR target, DWORD length)
+{
+    std::memmove(target, source, length);
+    return TRUE;
 }
 
 // Copies at most size - 1 characters and always terminates, as Windows does.

@@ -1,7 +1,7 @@
 #include "extensions/tagsmith/document_status.h"
 
-#include "extensions/protocol/token_memory.h"
-#include "extensions/protocol/token_state.h"
+#include "suitelink/tokens/token_memory.h"
+#include "suitelink/tokens/token_state.h"
 #include "extensions/tagsmith/shared_code.h"
 #include "extensions/tagsmith/tagsmith_ids.h"
 #include "extensions/tagsmith/tpc_tokens.h"

@@ -1,11 +1,11 @@
 // The seven entry points the word processor calls, and the library's start
 // and end. tagsmith serves the word processor only; it makes its three
 // commands inside the compatibility call.
-#include "extensions/protocol/command_popup.h"
-#include "extensions/protocol/copying_tokens.h"
-#include "extensions/protocol/dyna_command.h"
-#include "extensions/protocol/entry_protocol.h"
-#include "extensions/protocol/token_state.h"
+#include "suitelink/extension/command_popup.h"
+#include "suitelink/tokens/copying_tokens.h"
+#include "suitelink/extension/dyna_command.h"
+#include "suitelink/extension/entry_protocol.h"
+#include "suitelink/tokens/token_state.h"
 #include "extensions/tagsmith/shared_code.h"
 #include "extensions/tagsmith/tagsmith_ids.h"
 #include "extensions/tagsmith/tpc_dialogs.h"

@@ -1,38 +1,29 @@
 #include "extensions/tagsmith/shared_code.h"
 
-#include "extensions/protocol/shared_binding.h"
+#include "suitelink/binding/shared_binding.h"
 
 ClipboardFormatProcs g_clipFormats = {};
 
 namespace {
 HMODULE g_kdcore = nullptr;
 
-const ProcBinding kCoreBindings[] = {
-    PROC_BINDING(g_core, KpidThetaCreate),
-    PROC_BINDING(g_core, KpidDynaThetaAdd),
-    PROC_BINDING(g_core, KpidDynaThetaListGetTempID),
-    PROC_BINDING(g_core, KpidThetaDestroy),
-    PROC_BINDING(g_core, K6wzToaz),
-    PROC_BINDING(g_core, K6azTowz),
-    PROC_BINDING(g_core, KpidMenuCreatePopup),
-    PROC_BINDING(g_core, KpidMenuItemAppend),
-    PROC_BINDING(g_core, DBMEndDialog),
-    PROC_BINDING(g_core, DBMCreateDialogParam),
-    PROC_BINDING(g_core, DBMPositionWindow),
-    PROC_BINDING(g_core, DBMDefDlgProc),
+const ProcBinding kClipboardFormatBindings[] = {
     PROC_BINDING(g_clipFormats, KclpCf_lx7doc),
     PROC_BINDING(g_clipFormats, KclpCf_lx7text),
-    PROC_BINDING(g_core, kwstrlen),
 };
 }
 
 BOOL BindSharedCode()
 {
-    g_kdcore = BindLibraryByName(KDCORE70_DLL, kCoreBindings);
+    g_kdcore = BindCoreProcs();
+    if (g_kdcore && !BindLoadedLibrary(g_kdcore, kClipboardFormatBindings))
+        FreeSharedCode();
     return g_kdcore != nullptr;
 }
 
 void FreeSharedCode()
 {
-    FreeBoundLibrary(g_kdcore, kCoreBindings);
+    FreeCoreProcs(g_kdcore);
+    // With the library gone this only clears the formats' entries.
+    FreeBoundLibrary(g_kdcore, kClipboardFormatBindings);
 }

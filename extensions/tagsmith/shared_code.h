@@ -2,7 +2,7 @@
 // tagsmith's binding of the shared-code core, kdcore70, by plain name at
 // attach: the entry points both extensions use (g_core, shared_core.h) and
 // the word processor's clipboard formats, which only tagsmith needs.
-#include "extensions/protocol/shared_core.h"
+#include "suitelink/binding/shared_core.h"
 
 struct ClipboardFormatProcs
 {

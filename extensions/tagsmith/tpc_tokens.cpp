@@ -1,8 +1,8 @@
 #include "extensions/tagsmith/tpc_tokens.h"
 
-#include "extensions/protocol/copying_tokens.h"
-#include "extensions/protocol/token_memory.h"
-#include "extensions/protocol/token_state.h"
+#include "suitelink/tokens/copying_tokens.h"
+#include "suitelink/tokens/token_memory.h"
+#include "suitelink/tokens/token_state.h"
 
 using namespace copying_tokens;
 

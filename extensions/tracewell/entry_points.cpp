@@ -1,8 +1,8 @@
 // The seven entry points the host calls.
-#include "extensions/protocol/command_popup.h"
-#include "extensions/protocol/dyna_command.h"
-#include "extensions/protocol/entry_protocol.h"
-#include "extensions/protocol/token_state.h"
+#include "suitelink/extension/command_popup.h"
+#include "suitelink/extension/dyna_command.h"
+#include "suitelink/extension/entry_protocol.h"
+#include "suitelink/tokens/token_state.h"
 #include "extensions/tracewell/app_table.h"
 #include "extensions/tracewell/dialog_procs.h"
 #include "extensions/tracewell/module_state.h"

@@ -1,9 +1,9 @@
 #include "extensions/tracewell/send_token.h"
 
-#include "extensions/protocol/passing_tokens.h"
-#include "extensions/protocol/token_memory.h"
-#include "extensions/protocol/token_splitter.h"
-#include "extensions/protocol/token_text.h"
+#include "suitelink/tokens/passing_tokens.h"
+#include "suitelink/tokens/token_memory.h"
+#include "suitelink/tokens/token_splitter.h"
+#include "suitelink/tokens/token_text.h"
 #include "extensions/tracewell/app_table.h"
 #include "extensions/tracewell/module_state.h"
 #include "extensions/tracewell/parm_reader.h"

@@ -1,8 +1,8 @@
 #pragma once
 // The shared code tracewell binds at attach: the kdcore70 entries both
-// extensions use (g_core, extensions/protocol/shared_core.h) and the command
+// extensions use (g_core, suitelink/binding/shared_core.h) and the command
 // and parameter look-ups of rtlib70.
-#include "extensions/protocol/shared_core.h"
+#include "suitelink/binding/shared_core.h"
 #include "suite/include/rtlib70.h"
 
 struct RtlibProcs

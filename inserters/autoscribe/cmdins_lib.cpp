@@ -1,6 +1,6 @@
 #include "cmdins_lib.h"
 
-#include <inserters/suitebind/shared_code_folder.h>
+#include "suitelink/binding/shared_code_folder.h"
 
 CCmdInsLib g_cmdIns;
 

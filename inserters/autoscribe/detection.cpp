@@ -5,7 +5,7 @@
 #include "resource.h"
 #include "shared_procs.h"
 
-#include <inserters/suitebind/shared_code_folder.h>
+#include "suitelink/binding/shared_code_folder.h"
 
 #include <vector>
 

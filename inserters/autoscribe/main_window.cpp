@@ -9,8 +9,8 @@
 #include "shared_procs.h"
 #include "typer.h"
 
-#include <inserters/suitebind/link_window.h>
-#include <inserters/suitebind/shared_message.h>
+#include "suitelink/linkwindow/link_window.h"
+#include "suitelink/linkwindow/shared_message.h"
 
 namespace {
 const char kMainClass[] = "BRRTWClass";

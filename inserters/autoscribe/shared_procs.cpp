@@ -1,7 +1,7 @@
-#include "shared_procs.h"
+#include "inserters/autoscribe/shared_procs.h"
 
-#include "autoscribe_state.h"
-#include "extensions/protocol/shared_binding.h"
+#include "inserters/autoscribe/autoscribe_state.h"
+#include "suitelink/binding/shared_binding.h"
 
 SHAREDPROCS g_shared = {};
 

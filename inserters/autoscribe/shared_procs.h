@@ -1,8 +1,8 @@
 #pragma once
 // The fourteen shared-code entry points autoscribe binds at start, and the
 // binding itself.
-#include <kdcore70.h>
-#include <rtlib70.h>
+#include "suite/include/kdcore70.h"
+#include "suite/include/rtlib70.h"
 
 struct SHAREDPROCS
 {

@@ -5,7 +5,7 @@
 #include "main_window.h"
 #include "translator.h"
 
-#include <inserters/suitebind/release_alt.h>
+#include "suitelink/linkwindow/release_alt.h"
 
 #include <cctype>
 #include <cstring>

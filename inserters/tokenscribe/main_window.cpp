@@ -5,8 +5,8 @@
 #include "resource.h"
 #include "shared_procs.h"
 #include "token_code.h"
-#include "inserters/suitebind/link_window.h"
-#include "inserters/suitebind/shared_message.h"
+#include "suitelink/linkwindow/link_window.h"
+#include "suitelink/linkwindow/shared_message.h"
 
 namespace {
 

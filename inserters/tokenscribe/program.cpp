@@ -2,7 +2,7 @@
 
 #include "resource.h"
 #include "shared_procs.h"
-#include "inserters/suitebind/shared_message.h"
+#include "suitelink/linkwindow/shared_message.h"
 
 HINSTANCE g_instance;
 LPSTR g_commandLine;

@@ -1,7 +1,7 @@
-#include "shared_procs.h"
+#include "inserters/tokenscribe/shared_procs.h"
 
-#include "extensions/protocol/shared_binding.h"
-#include "inserters/suitebind/shared_code_folder.h"
+#include "suitelink/binding/shared_binding.h"
+#include "suitelink/binding/shared_code_folder.h"
 
 SHAREDPROCS g_shared;
 HINSTANCE g_cmdInsLibrary;

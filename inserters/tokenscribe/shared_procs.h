@@ -1,8 +1,8 @@
 #pragma once
 // The shared-code entry points tokenscribe binds at start, and the three
 // libraries they come from.
-#include <kdcore70.h>
-#include <rtlib70.h>
+#include "suite/include/kdcore70.h"
+#include "suite/include/rtlib70.h"
 
 struct SHAREDPROCS
 {

@@ -2,7 +2,7 @@
 
 #include "compiler_choice.h"
 #include "edit_window.h"
-#include "extensions/protocol/token_splitter.h"
+#include "suitelink/tokens/token_splitter.h"
 #include "parm_reader.h"
 #include "shared_procs.h"
 #include "token_templates.h"

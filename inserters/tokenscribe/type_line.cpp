@@ -2,7 +2,7 @@
 
 #include "compiler_choice.h"
 #include "edit_window.h"
-#include "inserters/suitebind/release_alt.h"
+#include "suitelink/linkwindow/release_alt.h"
 
 BOOL TypeLine(LPCSTR text)
 {

@@ -5,7 +5,7 @@
 #include "resource.h"
 #include "shared_procs.h"
 
-#include "inserters/suitebind/link_window.h"
+#include "suitelink/linkwindow/link_window.h"
 
 WNDPROC g_savedLinkProc;
 

@@ -1,7 +1,7 @@
 #pragma once
 // The entry points of kdcore70 that knobshow binds at start, the library
 // itself and the full path it was loaded from.
-#include <kdcore70.h>
+#include "suite/include/kdcore70.h"
 
 struct SHAREDPROCS
 {

@@ -166,8 +166,7 @@ typedef struct tagRETDATA {
 }
 #endif
 
-#ifndef _WIN64
-KD_STATIC_ASSERT(sizeof(DATABLOCK) == 16, "DATABLOCK is 16 bytes");
+/* No pointer comes before these offsets: they hold in every build. */
 KD_STATIC_ASSERT(offsetof(DATABLOCK, wFlags) == 4, "DATABLOCK wFlags at 4");
 KD_STATIC_ASSERT(offsetof(DATABLOCK, uData) == 8, "DATABLOCK uData at 8");
 KD_STATIC_ASSERT(offsetof(TOKENDATA, wSenderAtom) == 8, "wSenderAtom at 8");
@@ -175,13 +174,17 @@ KD_STATIC_ASSERT(offsetof(TOKENDATA, wAppAtom) == 14, "wAppAtom at 14");
 KD_STATIC_ASSERT(offsetof(TOKENDATA, wTokenID) == 18, "wTokenID at 18");
 KD_STATIC_ASSERT(offsetof(TOKENDATA, dwParmCount) == 20, "dwParmCount at 20");
 KD_STATIC_ASSERT(offsetof(TOKENDATA, DataBlock) == TOKENDATA_HEADER_SIZE, "DataBlock at 32");
-KD_STATIC_ASSERT(sizeof(TOKENDATA) == TOKENDATA_SIZE(0), "a token without parameters is 48 bytes");
 KD_STATIC_ASSERT(offsetof(RETVAL, dwRetType) == 28, "dwRetType at 28");
 KD_STATIC_ASSERT(offsetof(RETVAL, dwValue) == RETVAL_VALUE_OFFSET, "value at 136");
 KD_STATIC_ASSERT(offsetof(RETVAL, dValue) == RETVAL_VALUE_OFFSET, "double at 136");
 KD_STATIC_ASSERT(offsetof(RETVAL, wRetLength) == RETVAL_VALUE_OFFSET, "wRetLength at 136");
 KD_STATIC_ASSERT(offsetof(RETVAL, szText) == RETVAL_TEXT_OFFSET, "text at 138");
 KD_STATIC_ASSERT(offsetof(RETVAL, wzText) == RETVAL_TEXT_OFFSET, "16-bit text at 138");
+/* The sizes count 32-bit pointers: they bind in the 32-bit Windows build
+   (the native test build of the parsers has wider ones). */
+#if defined(_WIN32) && !defined(_WIN64)
+KD_STATIC_ASSERT(sizeof(DATABLOCK) == 16, "DATABLOCK is 16 bytes");
+KD_STATIC_ASSERT(sizeof(TOKENDATA) == TOKENDATA_SIZE(0), "a token without parameters is 48 bytes");
 KD_STATIC_ASSERT(sizeof(RETDATA) == 8, "RETDATA is two pointers");
 #endif
 

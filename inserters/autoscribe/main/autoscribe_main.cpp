@@ -8,7 +8,7 @@
 #include "inserters/autoscribe/settings.h"
 #include "inserters/autoscribe/shared_procs.h"
 
-#include <inserters/suitebind/link_window.h>
+#include "suitelink/linkwindow/link_window.h"
 
 namespace {
 void ReportMissingAtom(DWORD error)

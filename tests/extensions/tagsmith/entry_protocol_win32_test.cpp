@@ -1,7 +1,7 @@
 // tagsmith's entry points under the extension host: it serves the word
 // processor only, makes its three commands there, adds its popup when the
 // host builds its menu and opens a dialog on each of its commands.
-#include "tests/extensions/shared_code_test_entry.h"
+#include "tests/suitelink/binding/shared_code_test_entry.h"
 #include "tests/extensions/tagsmith/tagsmith_session.h"
 
 #include <gtest/gtest.h>

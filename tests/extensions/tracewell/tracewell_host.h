@@ -5,7 +5,7 @@
 // dynamic commands, its dialogs and their controls.
 #include "suite/exthost/extension_host.h"
 #include "suite/include/rtlib70.h"
-#include "tests/extensions/shared_code_test_entry.h"
+#include "tests/suitelink/binding/shared_code_test_entry.h"
 #include "tests/support/registry_fixture.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // program has them while the command inserter is open.
 #include <windows.h>
 
-#include <inserters/suitebind/link_window.h>
+#include "suitelink/linkwindow/link_window.h"
 
 #include <string>
 

@@ -9,7 +9,7 @@
 #include "tests/support/program_folder.h"
 #include "tests/support/registry_fixture.h"
 
-#include "inserters/suitebind/shared_code_folder.h"
+#include "suitelink/binding/shared_code_folder.h"
 
 #include <gtest/gtest.h>
 

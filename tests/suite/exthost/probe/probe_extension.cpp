@@ -3,10 +3,10 @@
 // popup when the host builds its menu, and on its own tokens sends a token
 // to the host or opens a modeless dialog. What it read of the host's answer
 // is kept for the tests (ProbeLastAnswer).
-#include "extensions/protocol/copying_tokens.h"
-#include "extensions/protocol/token_memory.h"
-#include "extensions/protocol/token_state.h"
-#include "extensions/protocol/token_text.h"
+#include "suitelink/tokens/copying_tokens.h"
+#include "suitelink/tokens/token_memory.h"
+#include "suitelink/tokens/token_state.h"
+#include "suitelink/tokens/token_text.h"
 #include "suite/include/kdcore70.h"
 #include "tests/suite/exthost/probe/probe_ids.h"
 

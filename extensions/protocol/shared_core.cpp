@@ -1,3 +1,0 @@
-#include "extensions/protocol/shared_core.h"
-
-CoreProcs g_core = {};

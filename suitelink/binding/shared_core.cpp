@@ -1,0 +1,3 @@
+#include "suitelink/binding/shared_core.h"
+
+CoreProcs g_core = {};

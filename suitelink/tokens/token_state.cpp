@@ -1,0 +1,4 @@
+#include "suitelink/tokens/token_state.h"
+
+ATOM aMyAppAtom = 0;
+ATOM aAppAtom = 0;
