@@ -4,13 +4,11 @@
 #include "closing_forms.h"
 #include "function_info_form.h"
 #include "generated_file.h"
-#include "identifier_rules.h"
-#include "project_path.h"
+#include "wizards/identifiers/project_path.h"
 #include "prototype_texts.h"
 #include "resource.h"
 
 #include "forms/application.h"
-#include "forms/file_helpers.h"
 #include "forms/message_dialogs.h"
 #include "forms/ui_services.h"
 
@@ -38,7 +36,8 @@ TfrmWizard::TfrmWizard(TfrmFunctionInfo& functionInfo, TfrmCodeMsg& codeMsg, Tfr
       btnOpenDialog("btnOpenDialog", "...", IDB_FOLDER_GLYPH),
       m_functionInfo(functionInfo),
       m_codeMsg(codeMsg),
-      m_notes(notes)
+      m_notes(notes),
+      m_projectFields(eProjectName, eProjectPath, g_projectNameAppended)
 {
     g_projectNameAppended = false;
     Layout();
@@ -112,16 +111,10 @@ void TfrmWizard::btnNextClick()
     if (page == 2) {
         SetButtonState();
         std::string path = eProjectPath.Text();
-        if (!forms::EnsureFolder(path, "\"" + path + "\" does not exist.\r\nCreate Directory?",
-                                 "The directory \"" + path + "\" could not be created.")) {
-            eProjectPath.SetFocus();
+        if (!m_projectFields.LeavePage({"\"" + path + "\" does not exist.\r\nCreate Directory?",
+                                        "The directory \"" + path + "\" could not be created.",
+                                        "You must enter a valid project name before continuing!"}))
             return;
-        }
-        if (!wizards::IsIdentifier(eProjectName.Text())) {
-            forms::ShowMessage("You must enter a valid project name before continuing!");
-            eProjectName.SetFocus();
-            return;
-        }
     }
     if (page == 3) {
         eProjDirName.SetText(wizards::WithBackslash(eProjectPath.Text()));
@@ -178,22 +171,17 @@ void TfrmWizard::rCompilerTypesClick()
 
 void TfrmWizard::eProjectNameKeyPress(char& key)
 {
-    if (!wizards::IsNameKey(key))
-        key = 0;
+    m_projectFields.NameKeyPress(key);
 }
 
 void TfrmWizard::eProjectNameChange()
 {
-    eProjectPath.SetText(
-        wizards::PathWithProjectName(eProjectPath.Text(), eProjectName.Text(), g_projectNameAppended));
-    g_projectNameAppended = true;
+    m_projectFields.NameChange();
 }
 
 void TfrmWizard::eProjectPathChange()
 {
-    if (eProjectPath.Text().empty())
-        eProjectPath.SetText("\\");
-    g_projectNameAppended = false;
+    m_projectFields.PathChange();
 }
 
 void TfrmWizard::btnOpenDialogClick()

@@ -2,6 +2,7 @@
 // The five-page wizard: compiler, project name and folder, the custom
 // functions, and the folder the files go into; Finish writes them.
 #include "tbw_function.h"
+#include "wizards/identifiers/project_fields.h"
 
 #include "forms/buttons.h"
 #include "forms/form.h"
@@ -85,6 +86,7 @@ private:
     TfrmFunctionInfo& m_functionInfo;
     TfrmCodeMsg& m_codeMsg;
     TfrmNotes& m_notes;
+    wizards::TProjectNameAndPath m_projectFields;
 };
 
 }

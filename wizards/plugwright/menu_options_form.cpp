@@ -1,6 +1,6 @@
 #include "menu_options_form.h"
 
-#include "identifier_rules.h"
+#include "wizards/identifiers/identifier_rules.h"
 #include "menu_parent.h"
 #include "resource.h"
 #include "wizard_form.h"

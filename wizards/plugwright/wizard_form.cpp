@@ -2,18 +2,15 @@
 
 #include "closing_forms.h"
 #include "command_names.h"
-#include "identifier_rules.h"
 #include "menu_options_form.h"
 #include "menu_parent.h"
 #include "page_flow.h"
-#include "project_path.h"
 #include "registry_list.h"
 #include "resource.h"
 #include "shared_code.h"
 #include "source_generator.h"
 
 #include "forms/application.h"
-#include "forms/file_helpers.h"
 #include "forms/message_dialogs.h"
 
 #include <algorithm>
@@ -51,7 +48,8 @@ TfrmWizard::TfrmWizard(TfrmMenuOptions& menuOptions, TfrmReadme& readme, TFrmCod
       m_menuOptions(menuOptions),
       m_readme(readme),
       m_code(code),
-      m_startFolder(dlbDir.Directory())
+      m_startFolder(dlbDir.Directory()),
+      m_projectFields(edProjName, edProjPath, m_nameAppended)
 {
     Layout();
     BindEvents();
@@ -217,16 +215,8 @@ bool TfrmWizard::LeaveProjectPage()
 {
     ShowFolderList(false);
     std::string path = edProjPath.Text();
-    if (!forms::EnsureFolder(path, path + " does not exist.\r\nCreate Directory?", "Could not create " + path)) {
-        edProjPath.SetFocus();
-        return false;
-    }
-    if (!wizards::IsIdentifier(edProjName.Text())) {
-        forms::ShowMessage("Valid Project Name required");
-        edProjName.SetFocus();
-        return false;
-    }
-    return true;
+    return m_projectFields.LeavePage(
+        {path + " does not exist.\r\nCreate Directory?", "Could not create " + path, "Valid Project Name required"});
 }
 
 void TfrmWizard::Finish()
@@ -297,29 +287,17 @@ void TfrmWizard::dlbDirChange()
 
 void TfrmWizard::edProjNameKeyPress(char& key)
 {
-    if (!wizards::IsNameKey(key))
-        key = 0;
+    m_projectFields.NameKeyPress(key);
 }
 
 void TfrmWizard::edProjNameChange()
 {
-    // A paste goes around the key filter: what the filter refuses is dropped,
-    // and the name rule runs on the text that stays.
-    std::string name = edProjName.Text();
-    if (wizards::NameCharacters(name) != name) {
-        edProjName.SetText(wizards::NameCharacters(name));
-        return;
-    }
-    // Set once: an empty path in between would become "\".
-    edProjPath.SetText(wizards::PathWithProjectName(edProjPath.Text(), name, m_nameAppended));
-    m_nameAppended = true;
+    m_projectFields.NameChange();
 }
 
 void TfrmWizard::edProjPathChange()
 {
-    m_nameAppended = false;
-    if (edProjPath.Text().empty())
-        edProjPath.SetText("\\");
+    m_projectFields.PathChange();
 }
 
 void TfrmWizard::nbWizardPageChanged()

@@ -75,6 +75,16 @@ TEST_F(WizardTest, AClearedPathBecomesABackslash)
     EXPECT_EQ(wizard.eProjectPath.Text(), "\\ab");
 }
 
+TEST_F(WizardTest, APastedNameLosesWhatTheKeysRefuseAndThePathTakesTheRest)
+{
+    wizard.eProjectPath.SetText("C:\\out\\");
+    wizard.eProjectName.SetText("My-Project 2_x");
+    EXPECT_EQ(wizard.eProjectName.Text(), "MyProject2x");
+    EXPECT_EQ(wizard.eProjectPath.Text(), "C:\\out\\MyProject2x");
+    TypeName("y");
+    EXPECT_EQ(wizard.eProjectPath.Text(), "C:\\out\\MyProject2xy");
+}
+
 TEST_F(WizardTest, ABrowsedFolderTakesTheNameAndTheNextKeyReplacesIt)
 {
     wizard.nbWizard.SetPageIndex(2);

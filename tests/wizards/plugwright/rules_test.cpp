@@ -1,6 +1,6 @@
 // The wizard's pure rules: names, the parent menu an item is given, and the
 // page Next and Back lead to.
-#include "identifier_rules.h"
+#include "wizards/identifiers/identifier_rules.h"
 #include "menu_parent.h"
 #include "page_flow.h"
 
