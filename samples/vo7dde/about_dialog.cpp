@@ -1,6 +1,6 @@
-#include "dialogs.h"
+#include "samples/vo7dde/dialogs.h"
 
-#include "resource.h"
+#include "samples/vo7dde/resource.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "dialogs.h"
+#include "samples/vo7dde/dialogs.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "conversations.h"
+#include "samples/vo7dde/conversations.h"
 
-#include "vo7dde_state.h"
+#include "samples/vo7dde/vo7dde_state.h"
 
 #include <cstdio>
 

@@ -1,7 +1,7 @@
-#include "dialogs.h"
+#include "samples/vo7dde/dialogs.h"
 
-#include "resource.h"
-#include "vo7dde_state.h"
+#include "samples/vo7dde/resource.h"
+#include "samples/vo7dde/vo7dde_state.h"
 
 INT_PTR CALLBACK CustomConvDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
 {

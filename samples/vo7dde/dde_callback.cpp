@@ -1,7 +1,7 @@
-#include "dde_callback.h"
+#include "samples/vo7dde/dde_callback.h"
 
-#include "returned_text.h"
-#include "vo7dde_state.h"
+#include "samples/vo7dde/returned_text.h"
+#include "samples/vo7dde/vo7dde_state.h"
 
 namespace {
 // What a completed poke or execute hands over: a flag, not a data handle.

@@ -1,10 +1,10 @@
-#include "main_window.h"
+#include "samples/vo7dde/main_window.h"
 
-#include "conversations.h"
-#include "dde_callback.h"
-#include "dialogs.h"
-#include "resource.h"
-#include "vo7dde_state.h"
+#include "samples/vo7dde/conversations.h"
+#include "samples/vo7dde/dde_callback.h"
+#include "samples/vo7dde/dialogs.h"
+#include "samples/vo7dde/resource.h"
+#include "samples/vo7dde/vo7dde_state.h"
 
 namespace {
 void ShowConnectFailed(HWND window)

@@ -1,4 +1,4 @@
-#include "returned_text.h"
+#include "samples/vo7dde/returned_text.h"
 
 #include <cstring>
 

@@ -1,9 +1,9 @@
-#include "dialogs.h"
+#include "samples/vo7dde/dialogs.h"
 
-#include "conversations.h"
-#include "resource.h"
-#include "transactions.h"
-#include "vo7dde_state.h"
+#include "samples/vo7dde/conversations.h"
+#include "samples/vo7dde/resource.h"
+#include "samples/vo7dde/transactions.h"
+#include "samples/vo7dde/vo7dde_state.h"
 
 namespace {
 // The list line selected when the dialog opened: the conversation it acts on.

@@ -1,7 +1,7 @@
-#include "transactions.h"
+#include "samples/vo7dde/transactions.h"
 
-#include "returned_text.h"
-#include "vo7dde_state.h"
+#include "samples/vo7dde/returned_text.h"
+#include "samples/vo7dde/vo7dde_state.h"
 
 #include <cstring>
 

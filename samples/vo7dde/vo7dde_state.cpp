@@ -1,4 +1,4 @@
-#include "vo7dde_state.h"
+#include "samples/vo7dde/vo7dde_state.h"
 
 HINSTANCE g_instance = nullptr;
 DWORD idInst = 0;

@@ -1,4 +1,4 @@
-#include "cellwright_forms.h"
+#include "wizards/cellwright/cellwright_forms.h"
 
 #include "forms/application.h"
 

@@ -1,4 +1,4 @@
-#include "closing_forms.h"
+#include "wizards/cellwright/closing_forms.h"
 
 namespace cellwright {
 

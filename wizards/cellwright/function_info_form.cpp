@@ -1,7 +1,7 @@
-#include "function_info_form.h"
+#include "wizards/cellwright/function_info_form.h"
 
-#include "prototype_texts.h"
-#include "wizard_form.h"
+#include "wizards/cellwright/prototype_texts.h"
+#include "wizards/cellwright/wizard_form.h"
 
 #include "forms/message_dialogs.h"
 

@@ -1,4 +1,4 @@
-#include "generated_file.h"
+#include "wizards/cellwright/generated_file.h"
 
 #include "forms/file_helpers.h"
 #include "forms/message_dialogs.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The five-page wizard: compiler, project name and folder, the custom
 // functions, and the folder the files go into; Finish writes them.
-#include "tbw_function.h"
+#include "wizards/cellwright/tbw_function.h"
 #include "wizards/identifiers/project_fields.h"
 
 #include "forms/buttons.h"

@@ -1,4 +1,4 @@
-#include "application_keys.h"
+#include "wizards/plugledger/application_keys.h"
 
 namespace plugledger {
 

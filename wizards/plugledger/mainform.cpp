@@ -1,7 +1,7 @@
-#include "mainform.h"
+#include "wizards/plugledger/mainform.h"
 
-#include "application_keys.h"
-#include "registry_values.h"
+#include "wizards/plugledger/application_keys.h"
+#include "wizards/plugledger/registry_values.h"
 
 #include "forms/message_dialogs.h"
 

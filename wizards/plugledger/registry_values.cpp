@@ -1,4 +1,4 @@
-#include "registry_values.h"
+#include "wizards/plugledger/registry_values.h"
 
 #include "forms/message_dialogs.h"
 

@@ -1,4 +1,4 @@
-#include "closing_forms.h"
+#include "wizards/plugwright/closing_forms.h"
 
 namespace plugwright {
 

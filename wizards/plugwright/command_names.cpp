@@ -1,7 +1,7 @@
-#include "command_names.h"
+#include "wizards/plugwright/command_names.h"
 
-#include "registry_list.h"
-#include "shared_code.h"
+#include "wizards/plugwright/registry_list.h"
+#include "wizards/plugwright/shared_code.h"
 
 #include <windows.h>
 

@@ -1,9 +1,9 @@
-#include "menu_options_form.h"
+#include "wizards/plugwright/menu_options_form.h"
 
 #include "wizards/identifiers/identifier_rules.h"
-#include "menu_parent.h"
-#include "resource.h"
-#include "wizard_form.h"
+#include "wizards/plugwright/menu_parent.h"
+#include "wizards/plugwright/resource.h"
+#include "wizards/plugwright/wizard_form.h"
 
 #include "forms/message_dialogs.h"
 

@@ -1,4 +1,4 @@
-#include "menu_parent.h"
+#include "wizards/plugwright/menu_parent.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "plugwright_forms.h"
+#include "wizards/plugwright/plugwright_forms.h"
 
 #include "forms/application.h"
 

@@ -1,4 +1,4 @@
-#include "registry_list.h"
+#include "wizards/plugwright/registry_list.h"
 
 #include <windows.h>
 

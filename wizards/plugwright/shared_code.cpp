@@ -1,4 +1,4 @@
-#include "shared_code.h"
+#include "wizards/plugwright/shared_code.h"
 
 namespace plugwright {
 

@@ -1,4 +1,4 @@
-#include "source_generator.h"
+#include "wizards/plugwright/source_generator.h"
 
 #include "forms/file_helpers.h"
 #include "forms/message_dialogs.h"

@@ -2,7 +2,7 @@
 // The eight-page wizard: platform, project name and folder, application,
 // whether to add menus and buttons, the items, the commands to watch, and
 // Finish, which writes the project.
-#include "theta.h"
+#include "wizards/plugwright/theta.h"
 #include "wizards/identifiers/project_fields.h"
 
 #include "forms/buttons.h"

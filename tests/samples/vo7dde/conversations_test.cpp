@@ -1,5 +1,5 @@
-#include "dde_servers_process.h"
-#include "vo7dde_window.h"
+#include "tests/samples/vo7dde/dde_servers_process.h"
+#include "tests/samples/vo7dde/vo7dde_window.h"
 
 #include "samples/vo7dde/conversations.h"
 #include "samples/vo7dde/resource.h"

@@ -1,4 +1,4 @@
-#include "dde_servers_process.h"
+#include "tests/samples/vo7dde/dde_servers_process.h"
 
 #include <ddeml.h>
 

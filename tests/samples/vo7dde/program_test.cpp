@@ -1,4 +1,4 @@
-#include "dde_servers_process.h"
+#include "tests/samples/vo7dde/dde_servers_process.h"
 
 #include "samples/vo7dde/resource.h"
 #include "tests/support/child_process.h"

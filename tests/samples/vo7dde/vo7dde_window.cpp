@@ -1,4 +1,4 @@
-#include "vo7dde_window.h"
+#include "tests/samples/vo7dde/vo7dde_window.h"
 
 #include "samples/vo7dde/main_window.h"
 #include "samples/vo7dde/vo7dde_state.h"

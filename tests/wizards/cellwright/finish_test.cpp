@@ -1,9 +1,9 @@
 // Finish: both files on disk with the generators' bytes, listed in the
 // files form, then the notes; an existing file replaced only after Yes, a
 // file that cannot be written reported and left out.
-#include "wizard_fixture.h"
+#include "tests/wizards/cellwright/wizard_fixture.h"
 
-#include "addin_files.h"
+#include "wizards/cellwright/addin_files.h"
 
 using namespace cellwright;
 

@@ -1,9 +1,9 @@
 // The custom-function dialog shown for Add and for Edit: its start state,
 // the prototype line, the modifier list of pure and impure functions, the
 // parameters stepped through with the up-down, and OK.
-#include "wizard_fixture.h"
+#include "tests/wizards/cellwright/wizard_fixture.h"
 
-#include "function_fixture.h"
+#include "tests/wizards/cellwright/function_fixture.h"
 
 using namespace cellwright;
 

@@ -1,4 +1,4 @@
-#include "wizard_fixture.h"
+#include "tests/wizards/cellwright/wizard_fixture.h"
 
 #include "forms/file_helpers.h"
 

@@ -1,7 +1,7 @@
 // The wizard's pages driven as the user drives them: the project path that
 // follows the typed name, the checks on leaving the project page and the
 // function page, the Finish caption, and the function list's buttons.
-#include "wizard_fixture.h"
+#include "tests/wizards/cellwright/wizard_fixture.h"
 
 #include "forms/application.h"
 #include "forms/file_helpers.h"

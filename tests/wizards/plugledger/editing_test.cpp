@@ -1,7 +1,7 @@
 // Adds, edits, browses and deletes, as they reach the registry.
-#include "ledger_fixture.h"
+#include "tests/wizards/plugledger/ledger_fixture.h"
 
-#include "registry_values.h"
+#include "wizards/plugledger/registry_values.h"
 
 using Nodes = std::vector<std::string>;
 

@@ -1,4 +1,4 @@
-#include "ledger_fixture.h"
+#include "tests/wizards/plugledger/ledger_fixture.h"
 
 const char kLexaroKey[] = "Software\\Brindle\\Lexaro\\7\\Third Party";
 const char kVizmoraKey[] = "Software\\Brindle\\Vizmora\\7\\Third Party";

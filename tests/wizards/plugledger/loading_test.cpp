@@ -1,6 +1,6 @@
 // The tree as the program starts: both lists loaded from the registry, and
 // the keys created on a first start.
-#include "ledger_fixture.h"
+#include "tests/wizards/plugledger/ledger_fixture.h"
 
 using Nodes = std::vector<std::string>;
 

@@ -1,4 +1,4 @@
-#include "scratch_user_key.h"
+#include "tests/wizards/plugledger/scratch_user_key.h"
 
 #include "tests/support/registry_fixture.h"
 

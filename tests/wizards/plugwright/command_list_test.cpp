@@ -1,9 +1,9 @@
 // The commands page: the application's commands read from its command
 // library, read again only when the application changed, and the watch list.
-#include "wizard_fixture.h"
+#include "tests/wizards/plugwright/wizard_fixture.h"
 
 #include "forms/application.h"
-#include "page_flow.h"
+#include "wizards/plugwright/page_flow.h"
 #include "suite/include/rtlib70.h"
 
 namespace plugwright {

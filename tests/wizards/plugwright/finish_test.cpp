@@ -1,10 +1,10 @@
 // Finish: the project written into its folder, an existing file replaced
 // only on Yes, failures reported, and only the files written listed.
-#include "wizard_fixture.h"
+#include "tests/wizards/plugwright/wizard_fixture.h"
 
 #include "forms/application.h"
 #include "forms/file_helpers.h"
-#include "page_flow.h"
+#include "wizards/plugwright/page_flow.h"
 
 namespace plugwright {
 namespace {

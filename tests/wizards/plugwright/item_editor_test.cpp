@@ -1,9 +1,9 @@
 // The menu and button item editor driven from the items page: its checks,
 // what Add and Edit store, the parent list, the position spins and the
 // button's picture.
-#include "wizard_fixture.h"
+#include "tests/wizards/plugwright/wizard_fixture.h"
 
-#include "page_flow.h"
+#include "wizards/plugwright/page_flow.h"
 
 namespace plugwright {
 namespace {

@@ -1,9 +1,9 @@
 // The project page: the path that follows the typed name, the folder
 // created on request, the name check, and the pages after it.
-#include "wizard_fixture.h"
+#include "tests/wizards/plugwright/wizard_fixture.h"
 
 #include "forms/file_helpers.h"
-#include "page_flow.h"
+#include "wizards/plugwright/page_flow.h"
 
 namespace plugwright {
 namespace {

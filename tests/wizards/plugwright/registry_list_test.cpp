@@ -1,5 +1,5 @@
 // Item n of a ';' list in an HKLM string value, read through a 512-byte buffer.
-#include "registry_list.h"
+#include "wizards/plugwright/registry_list.h"
 
 #include "tests/support/registry_fixture.h"
 

@@ -1,9 +1,9 @@
 // Start-up: the shared code found through the registry and bound, or the
 // one message and the wizard closed.
-#include "wizard_fixture.h"
+#include "tests/wizards/plugwright/wizard_fixture.h"
 
 #include "forms/application.h"
-#include "shared_code.h"
+#include "wizards/plugwright/shared_code.h"
 
 namespace plugwright {
 namespace {

@@ -1,4 +1,4 @@
-#include "wizard_fixture.h"
+#include "tests/wizards/plugwright/wizard_fixture.h"
 
 #include "forms/application.h"
 #include "forms/file_helpers.h"
