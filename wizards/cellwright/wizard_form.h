@@ -81,7 +81,8 @@ private:
     void Finish();
     // The project path, a backslash unless it ends in one, and the name with ending.
     std::string OutputFileName(const std::string& ending) const;
-    void Written(const std::string& fileName, bool written);
+    // Lists the file in the files form once it is written.
+    void WriteAndList(const std::string& fileName, const std::string& text);
 
     TfrmFunctionInfo& m_functionInfo;
     TfrmCodeMsg& m_codeMsg;

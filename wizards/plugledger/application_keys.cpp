@@ -29,4 +29,15 @@ std::string EntryName(int number)
     return "DLL" + std::to_string(number);
 }
 
+int ProposedEntryNumber(int shownCount, const std::function<bool(int number)>& isFree)
+{
+    int next = shownCount + 1;
+    if (next <= kMaxEntries && isFree(next))
+        return next;
+    for (int number = 1; number <= kMaxEntries; ++number)
+        if (isFree(number))
+            return number;
+    return 0;
+}
+
 }

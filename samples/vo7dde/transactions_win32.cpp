@@ -1,6 +1,6 @@
 #include "samples/vo7dde/transactions.h"
 
-#include "samples/vo7dde/returned_text.h"
+#include "samples/vo7dde/returned_data.h"
 #include "samples/vo7dde/vo7dde_state.h"
 
 #include <cstring>

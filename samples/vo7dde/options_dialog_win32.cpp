@@ -1,21 +1,12 @@
 #include "samples/vo7dde/dialogs.h"
 
 #include "samples/vo7dde/resource.h"
+#include "samples/vo7dde/timeout_text.h"
 #include "samples/vo7dde/vo7dde_state.h"
 
-#include <cctype>
 #include <cstdio>
 
-DWORD ParseTimeout(const char* text)
-{
-    const unsigned long long LARGEST = TIMEOUT_ASYNC - 1;
-    while (*text == ' ' || *text == '\t')
-        ++text;
-    unsigned long long value = 0;
-    for (; isdigit(static_cast<unsigned char>(*text)) && value <= LARGEST; ++text)
-        value = value * 10 + (*text - '0');
-    return static_cast<DWORD>(value > LARGEST ? LARGEST : value);
-}
+static_assert(LONGEST_TIMEOUT == TIMEOUT_ASYNC - 1, "no typed timeout asks for the asynchronous mode");
 
 namespace {
 void ShowMode(HWND dialog)

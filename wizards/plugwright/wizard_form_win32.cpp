@@ -233,7 +233,7 @@ void TfrmWizard::Finish()
     choices.items = &Thetas;
     choices.identifierCount = lboxIdentifiers.Count();
     choices.watched = lbWatch.Items();
-    m_code.WrittenFiles = GenerateSourceFiles(choices, ProgramFolder);
+    m_code.WrittenFiles = GenerateSourceFiles(choices, ProgramFolder, wizards::FormOutputPrompts());
     m_code.ShowModal();
     m_readme.ShowModal();
     Close();

@@ -3,10 +3,10 @@
 #include "wizards/cellwright/addin_files.h"
 #include "wizards/cellwright/closing_forms.h"
 #include "wizards/cellwright/function_info_form.h"
-#include "wizards/cellwright/generated_file.h"
-#include "wizards/identifiers/project_path.h"
 #include "wizards/cellwright/prototype_texts.h"
 #include "wizards/cellwright/resource.h"
+#include "wizards/identifiers/project_path.h"
+#include "wizards/output/generated_file.h"
 
 #include "forms/application.h"
 #include "forms/message_dialogs.h"
@@ -248,18 +248,17 @@ void TfrmWizard::SetButtonState()
 
 void TfrmWizard::CreateSourceFile(const std::string& fileName)
 {
-    Written(fileName, WriteGeneratedFile(fileName, AddinSourceText({eProjectName.Text(), CompilerType, &Functions})));
+    WriteAndList(fileName, AddinSourceText({eProjectName.Text(), CompilerType, &Functions}));
 }
 
 void TfrmWizard::CreateDEFFile(const std::string& fileName)
 {
-    Written(fileName,
-            WriteGeneratedFile(fileName, AddinDefinitionText({eProjectName.Text(), CompilerType, &Functions})));
+    WriteAndList(fileName, AddinDefinitionText({eProjectName.Text(), CompilerType, &Functions}));
 }
 
-void TfrmWizard::Written(const std::string& fileName, bool written)
+void TfrmWizard::WriteAndList(const std::string& fileName, const std::string& text)
 {
-    if (written)
+    if (wizards::WriteGeneratedFile(fileName, text, " already exists.  Replace file?", wizards::FormOutputPrompts()))
         m_codeMsg.mFileList.AddLine(fileName);
 }
 

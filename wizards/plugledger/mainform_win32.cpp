@@ -261,22 +261,13 @@ bool TfrmZuzOzu::EntryShown(forms::TTreeNode root, const std::string& name) cons
 
 int TfrmZuzOzu::FreeEntryNumber(forms::TTreeNode root) const
 {
-    // The next number after the entries shown, unless a gap in the stored
-    // list or a deletion makes it name an entry already there; then the
-    // lowest free one. A value the tree hides is still the user's.
+    // A value the tree hides is still the user's.
     const ApplicationKey* application = ApplicationOf(root);
-    auto isFree = [&](int number) {
+    return ProposedEntryNumber(TreeView1.ChildCount(root), [&](int number) {
         std::string name = EntryName(number);
         return !EntryShown(root, name) &&
                (application == nullptr || ValueIsFree(HKEY_CURRENT_USER, application->keyPath, name));
-    };
-    int next = TreeView1.ChildCount(root) + 1;
-    if (next <= kMaxEntries && isFree(next))
-        return next;
-    for (int number = 1; number <= kMaxEntries; ++number)
-        if (isFree(number))
-            return number;
-    return 0;
+    });
 }
 
 }
