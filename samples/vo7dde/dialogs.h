@@ -14,8 +14,3 @@ void CenterOnOwner(HWND dialog, HWND owner);
 // rectangle, moved onto the screen where it would stick out; the left and
 // top edges win when the window is larger than the screen.
 POINT CenteredOrigin(const RECT& owner, SIZE window, SIZE screen);
-
-// The timeout typed in the Options dialog: leading blanks skipped, the
-// decimal digits up to the first other character; values too large for a
-// synchronous timeout become the largest one.
-DWORD ParseTimeout(const char* text);

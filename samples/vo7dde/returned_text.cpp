@@ -1,4 +1,4 @@
-#include "returned_text.h"
+#include "samples/vo7dde/returned_text.h"
 
 #include <cstring>
 
@@ -15,27 +15,19 @@ size_t AppendText(char* out, size_t size, const char* text)
     return length + copied;
 }
 
-size_t AppendData(char* out, size_t size, HDDEDATA data)
+size_t AppendReturnedBytes(char* out, size_t size, const BYTE* bytes, size_t total)
 {
     size_t length = strlen(out);
     size_t space = size - 1 - length;
-    DWORD total = DdeGetData(data, nullptr, 0, 0);
-    DWORD read = DdeGetData(data, reinterpret_cast<LPBYTE>(out + length), static_cast<DWORD>(space), 0);
+    size_t read = total < space ? total : space;
+    if (read > 0)
+        memcpy(out + length, bytes, read);
     size_t text = strnlen(out + length, read);
     out[length + text] = '\0';
-    // Cut when the text goes on past what was read; an unterminated datum
-    // that fits whole is shown whole.
+    // Cut when the text goes on past what fits; an unterminated datum that
+    // fits whole is shown whole.
     bool cut = text == read && total > read;
     if (cut && space >= sizeof CUT_MARK - 1)
         memcpy(out + length + text - (sizeof CUT_MARK - 1), CUT_MARK, sizeof CUT_MARK - 1);
     return length + text;
-}
-
-void FormatReturnedText(char* out, size_t size, const char* item, HDDEDATA data)
-{
-    out[0] = '\0';
-    AppendText(out, size, item);
-    AppendText(out, size, "\nReturned:\n");
-    if (data != nullptr)
-        AppendData(out, size, data);
 }

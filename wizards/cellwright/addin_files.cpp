@@ -1,6 +1,6 @@
-#include "addin_files.h"
+#include "wizards/cellwright/addin_files.h"
 
-#include "prototype_texts.h"
+#include "wizards/cellwright/prototype_texts.h"
 
 #include <cctype>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The texts of the two generated files: the add-in's C source and its
 // module-definition file. Pure functions of the wizard's choices.
-#include "tbw_function.h"
+#include "wizards/cellwright/tbw_function.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
 #pragma once
 // The program's four forms, in the order they are created; the wizard is
 // the main form.
-#include "closing_forms.h"
-#include "function_info_form.h"
-#include "wizard_form.h"
+#include "wizards/cellwright/closing_forms.h"
+#include "wizards/cellwright/function_info_form.h"
+#include "wizards/cellwright/wizard_form.h"
 
 namespace cellwright {
 

@@ -2,7 +2,7 @@
 // The dialog that creates or edits one custom function: pure or impure,
 // modifier, return type, name, and its parameters stepped through with the
 // up-down; the prototype line follows every change.
-#include "tbw_function.h"
+#include "wizards/cellwright/tbw_function.h"
 
 #include "forms/buttons.h"
 #include "forms/form.h"

@@ -1,4 +1,4 @@
-#include "prototype_texts.h"
+#include "wizards/cellwright/prototype_texts.h"
 
 namespace cellwright {
 

@@ -2,7 +2,7 @@
 // The three one-line texts of a custom function: the prototype label of the
 // function dialog, the descriptor the spreadsheet reads from the add-in's
 // table, and the C prototype of the generated source.
-#include "tbw_function.h"
+#include "wizards/cellwright/tbw_function.h"
 
 #include <string>
 

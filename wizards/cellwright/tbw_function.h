@@ -1,7 +1,7 @@
 #pragma once
 // A custom spreadsheet function of the add-in and its parameters, as the
 // function dialog edits them and the generators read them.
-#include <windows.h>
+#include "platform/platform_types.h"
 
 #include <memory>
 #include <string>

@@ -1,7 +1,8 @@
 #pragma once
 // The five-page wizard: compiler, project name and folder, the custom
 // functions, and the folder the files go into; Finish writes them.
-#include "tbw_function.h"
+#include "wizards/cellwright/tbw_function.h"
+#include "wizards/identifiers/project_fields.h"
 
 #include "forms/buttons.h"
 #include "forms/form.h"
@@ -80,11 +81,13 @@ private:
     void Finish();
     // The project path, a backslash unless it ends in one, and the name with ending.
     std::string OutputFileName(const std::string& ending) const;
-    void Written(const std::string& fileName, bool written);
+    // Lists the file in the files form once it is written.
+    void WriteAndList(const std::string& fileName, const std::string& text);
 
     TfrmFunctionInfo& m_functionInfo;
     TfrmCodeMsg& m_codeMsg;
     TfrmNotes& m_notes;
+    wizards::TProjectNameAndPath m_projectFields;
 };
 
 }

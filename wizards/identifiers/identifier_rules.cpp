@@ -1,4 +1,4 @@
-#include "identifier_rules.h"
+#include "wizards/identifiers/identifier_rules.h"
 
 #include <algorithm>
 

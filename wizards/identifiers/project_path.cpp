@@ -1,4 +1,4 @@
-#include "project_path.h"
+#include "wizards/identifiers/project_path.h"
 
 namespace wizards {
 

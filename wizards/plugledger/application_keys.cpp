@@ -1,4 +1,4 @@
-#include "application_keys.h"
+#include "wizards/plugledger/application_keys.h"
 
 namespace plugledger {
 
@@ -27,6 +27,17 @@ const ApplicationKey* ApplicationOfRoot(const std::string& rootText)
 std::string EntryName(int number)
 {
     return "DLL" + std::to_string(number);
+}
+
+int ProposedEntryNumber(int shownCount, const std::function<bool(int number)>& isFree)
+{
+    int next = shownCount + 1;
+    if (next <= kMaxEntries && isFree(next))
+        return next;
+    for (int number = 1; number <= kMaxEntries; ++number)
+        if (isFree(number))
+            return number;
+    return 0;
 }
 
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The two applications whose lists the tool edits: the tree root's text and
-// the per-user key of each, and the value names of the sixteen entries.
+// the per-user key of each, and the value names and numbers of the sixteen
+// entries.
+#include <functional>
 #include <string>
 
 namespace plugledger {
@@ -20,5 +22,9 @@ const ApplicationKey* ApplicationOfRoot(const std::string& rootText);
 constexpr int kMaxEntries = 16;
 // "DLL" and the number, without leading zeros.
 std::string EntryName(int number);
+// The number Add gives a new entry: the one after the shownCount entries
+// shown, unless a gap in the stored list or a deletion makes it taken; then
+// the lowest free one; 0 when all sixteen are taken.
+int ProposedEntryNumber(int shownCount, const std::function<bool(int number)>& isFree);
 
 }

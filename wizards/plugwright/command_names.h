@@ -2,7 +2,7 @@
 // The names of an application's commands, read from its command library:
 // the library named in the registry, its list of command ids (resource type
 // "#31971"), and each id's name through the shared code.
-#include "project_choices.h"
+#include "wizards/plugwright/project_choices.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "literal_text.h"
+#include "wizards/plugwright/literal_text.h"
 
 namespace plugwright {
 

@@ -1,7 +1,7 @@
 #pragma once
 // User text placed inside generated string literals and comments, so that
 // it cannot end them early.
-#include "token_table.h"
+#include "wizards/plugwright/token_table.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 // "Menu and Button Options": creates or edits one item of the wizard, a
 // menu item, a toolbar button or both under one identifier. Created once and
 // shown modally for every Add and Edit; it keeps its values between showings.
-#include "theta.h"
+#include "wizards/plugwright/theta.h"
 
 #include "forms/buttons.h"
 #include "forms/form.h"

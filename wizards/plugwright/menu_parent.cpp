@@ -1,6 +1,6 @@
-#include "menu_parent.h"
+#include "wizards/plugwright/menu_parent.h"
 
-#include <windows.h>
+#include "platform/platform_types.h"
 
 namespace plugwright {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The parent menu of an item as the generated code names it, from the text
 // of the parent box.
-#include "project_choices.h"
+#include "wizards/plugwright/project_choices.h"
 
 #include <string>
 #include <vector>

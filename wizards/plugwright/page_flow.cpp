@@ -1,4 +1,4 @@
-#include "page_flow.h"
+#include "wizards/plugwright/page_flow.h"
 
 namespace plugwright {
 

@@ -1,9 +1,9 @@
 #pragma once
 // The program's four forms, in the order they are created; the wizard is
 // the main form.
-#include "closing_forms.h"
-#include "menu_options_form.h"
-#include "wizard_form.h"
+#include "wizards/plugwright/closing_forms.h"
+#include "wizards/plugwright/menu_options_form.h"
+#include "wizards/plugwright/wizard_form.h"
 
 namespace plugwright {
 

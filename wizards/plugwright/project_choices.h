@@ -1,7 +1,7 @@
 #pragma once
 // What the wizard hands the source generators at Finish.
-#include "theta.h"
-#include "token_table.h"
+#include "wizards/plugwright/theta.h"
+#include "wizards/plugwright/token_table.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
-#include "project_files.h"
+#include "wizards/plugwright/project_files.h"
 
-#include "literal_text.h"
-#include "source_blocks.h"
+#include "wizards/plugwright/literal_text.h"
+#include "wizards/plugwright/source_blocks.h"
 
 #include <algorithm>
 #include <fstream>

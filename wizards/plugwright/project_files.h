@@ -3,7 +3,7 @@
 // header and module definition or the Delphi project file, then the
 // resource script when some item has a button. Templates are read through
 // a reader; one that cannot be read is left out and named in the result.
-#include "project_choices.h"
+#include "wizards/plugwright/project_choices.h"
 
 #include <functional>
 #include <optional>

@@ -1,6 +1,6 @@
-#include "source_blocks.h"
+#include "wizards/plugwright/source_blocks.h"
 
-#include "literal_text.h"
+#include "wizards/plugwright/literal_text.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // commands made at the compatibility call, the answers to the menu-load and
 // button-bar-load tokens, and one handler per item and watched command.
 // Each appends its lines in the choices' language.
-#include "project_choices.h"
+#include "wizards/plugwright/project_choices.h"
 
 #include <string>
 

@@ -3,7 +3,8 @@
 // replaced only after the user says Yes; a file that cannot be written is
 // reported and the others are still written; missing templates are named in
 // one warning at the end.
-#include "project_files.h"
+#include "wizards/output/generated_file.h"
+#include "wizards/plugwright/project_files.h"
 
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@ namespace plugwright {
 
 // programFolder: where the templates are (ending in a backslash). Returns
 // the names of the files written, in the order written.
-std::vector<std::string> GenerateSourceFiles(const TProjectChoices& choices, const std::string& programFolder);
+std::vector<std::string> GenerateSourceFiles(const TProjectChoices& choices, const std::string& programFolder,
+                                             const wizards::TOutputPrompts& prompts);
 
 }

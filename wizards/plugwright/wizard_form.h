@@ -2,7 +2,8 @@
 // The eight-page wizard: platform, project name and folder, application,
 // whether to add menus and buttons, the items, the commands to watch, and
 // Finish, which writes the project.
-#include "theta.h"
+#include "wizards/plugwright/theta.h"
+#include "wizards/identifiers/project_fields.h"
 
 #include "forms/buttons.h"
 #include "forms/directory_list.h"
@@ -115,6 +116,7 @@ private:
     // The folder current when the program started, before the shared-code
     // folder was made current.
     std::string m_startFolder;
+    wizards::TProjectNameAndPath m_projectFields;
 };
 
 }

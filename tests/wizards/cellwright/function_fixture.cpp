@@ -1,4 +1,4 @@
-#include "function_fixture.h"
+#include "tests/wizards/cellwright/function_fixture.h"
 
 namespace cellwright {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Custom functions written as one readable line each, for the generators
 // and the wizard's list.
-#include "tbw_function.h"
+#include "wizards/cellwright/tbw_function.h"
 
 #include <string>
 #include <utility>

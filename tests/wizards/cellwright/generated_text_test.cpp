@@ -1,8 +1,8 @@
 // The generated add-in files, text for text: golden lines for the C source
 // and the .def, and a table of function descriptors and prototypes.
-#include "addin_files.h"
-#include "function_fixture.h"
-#include "prototype_texts.h"
+#include "wizards/cellwright/addin_files.h"
+#include "tests/wizards/cellwright/function_fixture.h"
+#include "wizards/cellwright/prototype_texts.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // no main form (closing the wizard must not end the test program), the
 // wizard shown, and the scripted UI seam in place. A scratch folder of the
 // test's own holds what the wizard writes.
-#include "cellwright_forms.h"
+#include "wizards/cellwright/cellwright_forms.h"
 
 #include "forms/testing/scripted_ui.h"
 #include "tests/support/file_text.h"

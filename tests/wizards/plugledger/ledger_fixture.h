@@ -1,9 +1,9 @@
 #pragma once
 // A started plugledger form over a scratch HKEY_CURRENT_USER, with scripted
 // message boxes and open dialog, and the tree read back as text.
-#include "scratch_user_key.h"
+#include "tests/wizards/plugledger/scratch_user_key.h"
 
-#include "mainform.h"
+#include "wizards/plugledger/mainform.h"
 
 #include "forms/testing/scripted_ui.h"
 

@@ -1,4 +1,4 @@
-#include "item_fixture.h"
+#include "tests/wizards/plugwright/item_fixture.h"
 
 namespace plugwright {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Items and choices of generator tests, built readably.
-#include "project_choices.h"
+#include "wizards/plugwright/project_choices.h"
 
 #include <initializer_list>
 #include <string>

@@ -1,7 +1,7 @@
 // The generated project's files as golden texts, with marker templates
 // ("<temp1.c>") so that every byte of every file is known.
-#include "item_fixture.h"
-#include "project_files.h"
+#include "tests/wizards/plugwright/item_fixture.h"
+#include "wizards/plugwright/project_files.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The wizard's pure rules: names, the parent menu an item is given, and the
 // page Next and Back lead to.
-#include "identifier_rules.h"
-#include "menu_parent.h"
-#include "page_flow.h"
+#include "wizards/identifiers/identifier_rules.h"
+#include "wizards/plugwright/menu_parent.h"
+#include "wizards/plugwright/page_flow.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The generated blocks for the configurations that differ from the golden
 // projects: button-only items, repeated watches, the presentation program,
 // and user text that would end a literal or a comment.
-#include "item_fixture.h"
-#include "source_blocks.h"
+#include "tests/wizards/plugwright/item_fixture.h"
+#include "wizards/plugwright/source_blocks.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // registry pointing at the stand-ins beside the test program, and the
 // scripted UI seam in place. A scratch folder of the test's own holds what
 // the wizard writes.
-#include "plugwright_forms.h"
+#include "wizards/plugwright/plugwright_forms.h"
 
 #include "forms/testing/scripted_ui.h"
 #include "tests/support/file_text.h"

@@ -1,6 +1,6 @@
 // cellwright: the spreadsheet add-in wizard. No title is set, so message
 // boxes carry the program's name.
-#include "cellwright_forms.h"
+#include "wizards/cellwright/cellwright_forms.h"
 
 #include "forms/application.h"
 

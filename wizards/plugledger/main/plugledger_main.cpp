@@ -1,6 +1,6 @@
 // plugledger: edits the word processor's and the presentation program's
 // lists of extension libraries.
-#include "mainform.h"
+#include "wizards/plugledger/mainform.h"
 
 #include "forms/application.h"
 

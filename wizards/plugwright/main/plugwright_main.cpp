@@ -1,5 +1,5 @@
 // plugwright: the extension project wizard.
-#include "plugwright_forms.h"
+#include "wizards/plugwright/plugwright_forms.h"
 
 #include "forms/application.h"
 

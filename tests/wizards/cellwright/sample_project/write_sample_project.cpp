@@ -2,8 +2,8 @@
 // compile check: the .c with each body's placeholder return filled in, and
 // the .def as generated.
 // Usage: write_sample_project <folder> <name> <compiler type 0|1>
-#include "addin_files.h"
-#include "../function_fixture.h"
+#include "wizards/cellwright/addin_files.h"
+#include "tests/wizards/cellwright/function_fixture.h"
 #include "tests/support/file_text.h"
 
 #include <cstdio>

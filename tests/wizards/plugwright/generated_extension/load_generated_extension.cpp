@@ -3,7 +3,7 @@
 // commands, menu, buttons and handlers, and the watcher's one handler; each
 // declines the other application.
 // Usage: load_generated_extension <folder of the built DLLs>
-#include "sample_extension.h"
+#include "tests/wizards/plugwright/generated_extension/sample_extension.h"
 
 #include "suite/exthost/extension_host.h"
 #include "suite/exthost/proc_cast.h"

@@ -2,10 +2,10 @@
 // program's folder: the full one with a small bitmap for its button, and
 // the presentation program's one that only watches a command.
 // Usage: write_sample_extension <folder>
-#include "sample_extension.h"
+#include "tests/wizards/plugwright/generated_extension/sample_extension.h"
 
-#include "../item_fixture.h"
-#include "project_files.h"
+#include "tests/wizards/plugwright/item_fixture.h"
+#include "wizards/plugwright/project_files.h"
 
 #include "forms/application.h"
 #include "tests/support/file_text.h"

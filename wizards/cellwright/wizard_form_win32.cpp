@@ -1,0 +1,275 @@
+#include "wizards/cellwright/wizard_form.h"
+
+#include "wizards/cellwright/addin_files.h"
+#include "wizards/cellwright/closing_forms.h"
+#include "wizards/cellwright/function_info_form.h"
+#include "wizards/cellwright/prototype_texts.h"
+#include "wizards/cellwright/resource.h"
+#include "wizards/identifiers/project_path.h"
+#include "wizards/output/generated_file.h"
+
+#include "forms/application.h"
+#include "forms/message_dialogs.h"
+#include "forms/ui_services.h"
+
+#include <algorithm>
+
+namespace cellwright {
+
+using forms::Bounds;
+
+namespace {
+const int kLastPage = 4;
+
+// Set while the project path ends in the project name the name rule appended.
+bool g_projectNameAppended = false;
+
+const char* const kIntroduction =
+    "This wizard creates the C source file and the module-definition file of a Tabulon add-in DLL: "
+    "a library of custom functions that Tabulon can call from cells, macros and objects.\r\n\r\n"
+    "Choose the compiler, name the project and its folder, and describe each custom function with "
+    "its parameters.";
+}
+
+TfrmWizard::TfrmWizard(TfrmFunctionInfo& functionInfo, TfrmCodeMsg& codeMsg, TfrmNotes& notes)
+    : TForm("frmWizard", "Tabulon Custom DLL Wizard", 300, 185),
+      btnOpenDialog("btnOpenDialog", "...", IDB_FOLDER_GLYPH),
+      m_functionInfo(functionInfo),
+      m_codeMsg(codeMsg),
+      m_notes(notes),
+      m_projectFields(eProjectName, eProjectPath, g_projectNameAppended)
+{
+    g_projectNameAppended = false;
+    Layout();
+    BindEvents();
+}
+
+void TfrmWizard::Layout()
+{
+    for (int page = 1; page <= kLastPage + 1; ++page)
+        nbWizard.AddPage("Wizard" + std::to_string(page));
+    imgSide.Stretch = true;
+    imgSide.LoadFromResource(IDB_SIDE_PICTURE);
+    Add(imgSide, {5, 5, 70, 150});
+    Add(nbWizard, {82, 5, 213, 150});
+    lblIntro.SetCaption(kIntroduction);
+    Add(lblIntro, {82, 10, 208, 140}, &nbWizard.Page(0));
+    Add(rCompilerTypes, {82, 10, 150, 40}, &nbWizard.Page(1));
+    Add(lblProjectName, {82, 10, 150, 9}, &nbWizard.Page(2));
+    Add(eProjectName, {82, 20, 150, 12}, &nbWizard.Page(2));
+    Add(lblProjectPath, {82, 40, 150, 9}, &nbWizard.Page(2));
+    Add(eProjectPath, {82, 50, 190, 12}, &nbWizard.Page(2));
+    Add(btnOpenDialog, {275, 50, 15, 12}, &nbWizard.Page(2));
+    Add(lblFunctions, {82, 10, 150, 9}, &nbWizard.Page(3));
+    Add(lbFunctionList, {82, 20, 150, 130}, &nbWizard.Page(3));
+    Add(btnEditFunction, {240, 20, 50, 14}, &nbWizard.Page(3));
+    Add(btnDeleteFunction, {240, 38, 50, 14}, &nbWizard.Page(3));
+    Add(btnAddFunction, {240, 56, 50, 14}, &nbWizard.Page(3));
+    Add(lblProjDirName, {82, 10, 150, 9}, &nbWizard.Page(4));
+    eProjDirName.ReadOnly = true;
+    Add(eProjDirName, {82, 20, 208, 12}, &nbWizard.Page(4));
+    btnNext.Default = true;
+    btnCancel.Cancel = true;
+    Add(btnBack, {135, 165, 50, 14});
+    Add(btnNext, {187, 165, 50, 14});
+    Add(btnCancel, {245, 165, 50, 14});
+}
+
+void TfrmWizard::BindEvents()
+{
+    OnShow = [this] { FormShow(); };
+    OnClose = [this] { FormClose(); };
+    btnNext.OnClick = [this] { btnNextClick(); };
+    btnBack.OnClick = [this] { btnBackClick(); };
+    btnCancel.OnClick = [this] { btnCancelClick(); };
+    rCompilerTypes.OnClick = [this] { rCompilerTypesClick(); };
+    eProjectName.OnChange = [this] { eProjectNameChange(); };
+    eProjectName.OnKeyPress = [this](char& key) { eProjectNameKeyPress(key); };
+    eProjectPath.OnChange = [this] { eProjectPathChange(); };
+    btnOpenDialog.OnClick = [this] { btnOpenDialogClick(); };
+    btnAddFunction.OnClick = [this] { btnAddFunctionClick(); };
+    btnEditFunction.OnClick = [this] { btnEditFunctionClick(); };
+    btnDeleteFunction.OnClick = [this] { btnDeleteFunctionClick(); };
+    nbWizard.OnPageChanged = [this] { nbWizardPageChanged(); };
+}
+
+void TfrmWizard::FormShow()
+{
+    nbWizard.SetPageIndex(0);
+    btnBack.SetEnabled(false);
+    eProjectPath.SetText(forms::ProgramFolder());
+    Functions.clear();
+}
+
+void TfrmWizard::btnNextClick()
+{
+    int page = nbWizard.PageIndex();
+    if (page == 0) {
+        btnBack.SetEnabled(true);
+        rCompilerTypes.SetItemIndex(0);
+    }
+    if (page == 2) {
+        SetButtonState();
+        std::string path = eProjectPath.Text();
+        if (!m_projectFields.LeavePage({"\"" + path + "\" does not exist.\r\nCreate Directory?",
+                                        "The directory \"" + path + "\" could not be created.",
+                                        "You must enter a valid project name before continuing!"}))
+            return;
+    }
+    if (page == 3) {
+        eProjDirName.SetText(wizards::WithBackslash(eProjectPath.Text()));
+        g_projectNameAppended = false;
+        if (Functions.empty() &&
+            !forms::WarningYesNo("No custom functions have been created.  Do you want to continue?"))
+            return;
+    }
+    if (page + 1 == kLastPage)
+        btnNext.SetCaption("Finish");
+    if (page == kLastPage)
+        Finish();
+    else
+        nbWizard.SetPageIndex(page + 1);
+}
+
+void TfrmWizard::Finish()
+{
+    CreateSourceFile(OutputFileName(".c"));
+    CreateDEFFile(OutputFileName(".def"));
+    m_codeMsg.ShowModal();
+    m_notes.ShowModal();
+    Close();
+}
+
+std::string TfrmWizard::OutputFileName(const std::string& ending) const
+{
+    return wizards::WithBackslash(eProjectPath.Text()) + eProjectName.Text() + ending;
+}
+
+void TfrmWizard::btnBackClick()
+{
+    int page = nbWizard.PageIndex();
+    if (page == 1)
+        btnBack.SetEnabled(false);
+    if (page == kLastPage)
+        btnNext.SetCaption("&Next >");
+    nbWizard.SetPageIndex(std::max(page - 1, 0));
+}
+
+void TfrmWizard::btnCancelClick()
+{
+    Close();
+}
+
+void TfrmWizard::FormClose()
+{
+}
+
+void TfrmWizard::rCompilerTypesClick()
+{
+    CompilerType = rCompilerTypes.ItemIndex();
+}
+
+void TfrmWizard::eProjectNameKeyPress(char& key)
+{
+    m_projectFields.NameKeyPress(key);
+}
+
+void TfrmWizard::eProjectNameChange()
+{
+    m_projectFields.NameChange();
+}
+
+void TfrmWizard::eProjectPathChange()
+{
+    m_projectFields.PathChange();
+}
+
+void TfrmWizard::btnOpenDialogClick()
+{
+    std::string folder;
+    if (forms::Ui().BrowseForFolder(forms::Application().Handle(), folder)) {
+        std::string name = eProjectName.Text();
+        eProjectPath.SetText(wizards::WithBackslash(folder) + name);
+        // The path now ends in the name, so the next key replaces it.
+        g_projectNameAppended = !name.empty();
+    }
+    eProjectName.SetFocus();
+}
+
+void TfrmWizard::btnAddFunctionClick()
+{
+    EditMode = false;
+    m_functionInfo.ShowModal();
+}
+
+void TfrmWizard::btnEditFunctionClick()
+{
+    int selected = lbFunctionList.ItemIndex();
+    if (selected < 0) {
+        forms::ShowMessage("No function selected!");
+        return;
+    }
+    std::string name = lbFunctionList.Item(selected);
+    auto found = std::find_if(Functions.begin(), Functions.end(),
+                              [&](const std::unique_ptr<TTBWFunction>& function) { return function->Name == name; });
+    if (found == Functions.end())
+        return;
+    EditMode = true;
+    EditIndex = static_cast<int>(found - Functions.begin());
+    m_functionInfo.ShowModal();
+}
+
+void TfrmWizard::btnDeleteFunctionClick()
+{
+    int selected = lbFunctionList.ItemIndex();
+    if (selected < 0)
+        return;
+    std::string name = lbFunctionList.Item(selected);
+    auto found = std::find_if(Functions.begin(), Functions.end(),
+                              [&](const std::unique_ptr<TTBWFunction>& function) { return function->Name == name; });
+    if (found != Functions.end())
+        Functions.erase(found);
+    lbFunctionList.Delete(selected);
+    SetButtonState();
+}
+
+void TfrmWizard::nbWizardPageChanged()
+{
+    if (nbWizard.ActivePage() == "Wizard3")
+        eProjectName.SetFocus();
+}
+
+void TfrmWizard::SetButtonState()
+{
+    bool hasLines = lbFunctionList.Count() > 0;
+    btnEditFunction.SetEnabled(hasLines);
+    btnDeleteFunction.SetEnabled(hasLines);
+}
+
+void TfrmWizard::CreateSourceFile(const std::string& fileName)
+{
+    WriteAndList(fileName, AddinSourceText({eProjectName.Text(), CompilerType, &Functions}));
+}
+
+void TfrmWizard::CreateDEFFile(const std::string& fileName)
+{
+    WriteAndList(fileName, AddinDefinitionText({eProjectName.Text(), CompilerType, &Functions}));
+}
+
+void TfrmWizard::WriteAndList(const std::string& fileName, const std::string& text)
+{
+    if (wizards::WriteGeneratedFile(fileName, text, " already exists.  Replace file?", wizards::FormOutputPrompts()))
+        m_codeMsg.mFileList.AddLine(fileName);
+}
+
+void TfrmWizard::GetTBWFuncPrototype(int index, std::string& name, std::string& text, int mode) const
+{
+    const TTBWFunction& function = *Functions.at(static_cast<size_t>(index));
+    name = function.Name;
+    if (mode == 1)
+        text = FunctionDescriptor(function);
+    else if (mode == 2)
+        text = FunctionPrototype(function, CompilerType);
+}
+
+}

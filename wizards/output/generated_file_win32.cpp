@@ -1,0 +1,14 @@
+#include "wizards/output/generated_file.h"
+
+#include "forms/file_helpers.h"
+#include "forms/message_dialogs.h"
+
+namespace wizards {
+
+const TOutputPrompts& FormOutputPrompts()
+{
+    static const TOutputPrompts prompts = {forms::FileExists, forms::WarningYesNo, forms::ShowError};
+    return prompts;
+}
+
+}

@@ -1,0 +1,55 @@
+#include "wizards/plugwright/closing_forms.h"
+
+namespace plugwright {
+
+namespace {
+const std::vector<std::string> kNotes = {
+    "Project Notes:",
+    "",
+    "C developers: create your own project file that builds the source as a 32-bit DLL. Put the include",
+    "folder of the Developer CD on the include path, and set the structure alignment to 1 byte.",
+    "",
+    "Delphi developers: the project file has been created. Point the search path to the include folder of",
+    "the SDK, and switch the compiler option for aligned record fields off. Compile the button graphics",
+    "named in the .rc file with a resource compiler.",
+    "",
+    "Tools Available:",
+    "",
+    "plugledger adds your library to the applications' lists of third party DLLs, so that they load it.",
+    "tokenscribe writes the code that builds and sends a command you pick in the command inserter.",
+    "tracewell shows the command tokens the application passes to its libraries while it runs.",
+    "",
+    "Documentation:",
+    "",
+    "The extension interface and its commands are described in the suite's software developer kit.",
+};
+}
+
+TFrmCode::TFrmCode()
+    : TForm("FrmCode", "Source Code Files Created:", 157, 68, forms::TBorderIcons::SystemMenuAndHelp)
+{
+    Add(memoSourceFiles, {3, 3, 151, 62});
+    OnShow = [this] { FormShow(); };
+}
+
+void TFrmCode::FormShow()
+{
+    memoSourceFiles.SetLines(WrittenFiles);
+}
+
+TfrmReadme::TfrmReadme() : TForm("frmReadme", "Special Notes", 310, 230, forms::TBorderIcons::None)
+{
+    memoNotes.SetLines(kNotes);
+    Add(memoNotes, {5, 5, 300, 198});
+    Button1.Default = true;
+    Button1.Cancel = true;
+    Add(Button1, {255, 208, 50, 14});
+    Button1.OnClick = [this] { Button1Click(); };
+}
+
+void TfrmReadme::Button1Click()
+{
+    Close();
+}
+
+}

@@ -1,0 +1,327 @@
+#include "wizards/plugwright/menu_options_form.h"
+
+#include "wizards/identifiers/identifier_rules.h"
+#include "wizards/plugwright/menu_parent.h"
+#include "wizards/plugwright/resource.h"
+#include "wizards/plugwright/wizard_form.h"
+
+#include "forms/message_dialogs.h"
+
+#include <cstdlib>
+
+namespace plugwright {
+
+namespace {
+const int kMenuOnly = 0;
+const int kButtonOnly = 1;
+const int kLowestPosition = -1;
+const int kHighestPosition = 20;
+const char kDefaultParent[] = "Tools";
+}
+
+TfrmMenuOptions::TfrmMenuOptions(TfrmWizard& wizard)
+    : TForm("frmMenuOptions", "Menu and Button Options", 310, 230, forms::TBorderIcons::None),
+      sbtnFileOpen("sbtnFileOpen", "...", IDB_FOLDER_GLYPH),
+      m_wizard(wizard)
+{
+    Layout();
+    BindEvents();
+    FormCreate();
+}
+
+void TfrmMenuOptions::Layout()
+{
+    rgrpThetaOptions.SetItemIndex(0);
+    Add(rgrpThetaOptions, {5, 5, 90, 50});
+    Add(lblIdentifier, {105, 8, 95, 9});
+    edIdentifier.Hint = "Type in the name that will be used to identify your menu and/or button .";
+    Add(edIdentifier, {200, 6, 105, 12});
+
+    rgrpMenuType.SetItemIndex(0);
+    rgrpMenuType.Hint = "Select Popup if this menu item will include sub menus.  Otherwise select Menu Item.";
+    Add(rgrpMenuType, {5, 62, 90, 36});
+    imgMenu.Stretch = true;
+    Add(imgMenu, {5, 102, 43, 43});
+    Add(lblMenuText, {105, 28, 60, 9});
+    Add(edMenuText, {170, 26, 135, 12});
+    Add(lblMenuPos, {105, 46, 60, 9});
+    edMenuPos.ReadOnly = true;
+    edMenuPos.Hint = "Select the position of your menu.  Use -1 to represent the bottom.";
+    Add(edMenuPos, {170, 44, 30, 12});
+    Add(spnbtnMenu, {201, 44, 10, 12});
+    Add(lblMenu, {105, 64, 60, 9});
+    cmbMenu.Hint = "Add your menu to the Applications main menu, or a Popup Menu Type previously defined.";
+    Add(cmbMenu, {170, 62, 135, 80});
+
+    Add(lblBtnText, {105, 88, 60, 9});
+    Add(edBtnText, {170, 86, 135, 12});
+    Add(lblBtnPos, {105, 106, 60, 9});
+    edBtnPos.ReadOnly = true;
+    edBtnPos.Hint = "Select the position of your button on the toolbar.  Use -1 to represent the bottom.";
+    Add(edBtnPos, {170, 104, 30, 12});
+    Add(spnbtnButton, {201, 104, 10, 12});
+    Add(lblBmpFile, {105, 124, 60, 9});
+    Add(edBmpFile, {170, 122, 118, 12});
+    Add(sbtnFileOpen, {291, 122, 14, 12});
+    grpBitmap.Hint = "Button should not be larger than 32 x 32 pixels.";
+    Add(grpBitmap, {105, 140, 56, 56});
+    imgBitmap.Stretch = true;
+    imgBitmap.Hint = grpBitmap.Hint;
+    Add(imgBitmap, {111, 150, 43, 43});
+
+    Add(lblHint, {170, 144, 60, 9});
+    Add(edHint, {170, 154, 135, 12});
+    btnOK.Default = true;
+    btnCancel.Cancel = true;
+    Add(btnOK, {198, 208, 50, 14});
+    Add(btnCancel, {255, 208, 50, 14});
+
+    OpenDialog.Title = "Toolbar Button";
+    OpenDialog.Filter = "Bitmap Files (*.BMP)|*.BMP|All Files (*.*)|*.*";
+    OpenDialog.DefaultExt = "bmp";
+    OpenDialog.PathMustExist = true;
+    OpenDialog.FileMustExist = true;
+    OpenDialog.NoNetworkButton = true;
+}
+
+void TfrmMenuOptions::BindEvents()
+{
+    OnShow = [this] { FormShow(); };
+    rgrpThetaOptions.OnClick = [this] { rgrpThetaOptionsClick(); };
+    rgrpMenuType.OnClick = [this] { rgrpMenuTypeClick(); };
+    edIdentifier.OnKeyPress = [this](char& key) { edIdentifierKeyPress(key); };
+    edIdentifier.OnChange = [this] { edIdentifierChange(); };
+    spnbtnMenu.OnDownClick = [this] { spnbtnMenuDownClick(); };
+    spnbtnMenu.OnUpClick = [this] { spnbtnMenuUpClick(); };
+    spnbtnButton.OnDownClick = [this] { spnbtnButtonDownClick(); };
+    spnbtnButton.OnUpClick = [this] { spnbtnButtonUpClick(); };
+    sbtnFileOpen.OnClick = [this] { sbtnFileOpenClick(); };
+    btnOK.OnClick = [this] { btnOKClick(); };
+    btnCancel.OnClick = [this] { btnCancelClick(); };
+}
+
+void TfrmMenuOptions::FormCreate()
+{
+    SetOptionControls(kMenuOnly);
+    ShowMenuPicture();
+}
+
+void TfrmMenuOptions::FormShow()
+{
+    // The combo box's first text is set once its window exists: the window
+    // starts with none.
+    if (!m_shownBefore)
+        cmbMenu.SetText(kDefaultParent);
+    m_shownBefore = true;
+    if (m_wizard.EditMode)
+        LoadTheta();
+    std::string parent = cmbMenu.Text();
+    cmbMenu.Clear();
+    for (const std::string& menu : FixedParentMenus())
+        cmbMenu.Add(menu);
+    for (const auto& theta : m_wizard.Thetas)
+        if (theta->HasMenu)
+            cmbMenu.Add(theta->Identifier);
+    cmbMenu.SetText(parent);
+}
+
+void TfrmMenuOptions::rgrpThetaOptionsClick()
+{
+    SetOptionControls(rgrpThetaOptions.ItemIndex());
+}
+
+void TfrmMenuOptions::rgrpMenuTypeClick()
+{
+    ShowMenuPicture();
+}
+
+void TfrmMenuOptions::ShowMenuPicture()
+{
+    imgMenu.LoadFromResource(rgrpMenuType.ItemIndex() == 1 ? IDB_POPUP_MENU : IDB_MAIN_MENU);
+}
+
+void TfrmMenuOptions::edIdentifierKeyPress(char& key)
+{
+    if (!wizards::IsNameKey(key))
+        key = 0;
+}
+
+void TfrmMenuOptions::edIdentifierChange()
+{
+    // A paste goes around the key filter; the identifier becomes a name in
+    // the generated code.
+    std::string identifier = edIdentifier.Text();
+    if (wizards::NameCharacters(identifier) != identifier)
+        edIdentifier.SetText(wizards::NameCharacters(identifier));
+}
+
+void TfrmMenuOptions::StepPosition(forms::TEdit& position, int step)
+{
+    int value = std::atoi(position.Text().c_str());
+    if ((step < 0 && value > kLowestPosition) || (step > 0 && value < kHighestPosition))
+        position.SetText(std::to_string(value + step));
+}
+
+void TfrmMenuOptions::spnbtnMenuDownClick()
+{
+    StepPosition(edMenuPos, -1);
+}
+
+void TfrmMenuOptions::spnbtnMenuUpClick()
+{
+    StepPosition(edMenuPos, 1);
+}
+
+void TfrmMenuOptions::spnbtnButtonDownClick()
+{
+    StepPosition(edBtnPos, -1);
+}
+
+void TfrmMenuOptions::spnbtnButtonUpClick()
+{
+    StepPosition(edBtnPos, 1);
+}
+
+void TfrmMenuOptions::sbtnFileOpenClick()
+{
+    if (!OpenDialog.Execute())
+        return;
+    edBmpFile.SetText(OpenDialog.FileName);
+    imgBitmap.LoadFromFile(OpenDialog.FileName);
+}
+
+TTheta* TfrmMenuOptions::FindTheta(int index) const
+{
+    if (index < 0 || index >= m_wizard.lboxIdentifiers.Count())
+        return nullptr;
+    std::string identifier = m_wizard.lboxIdentifiers.Item(index);
+    for (const auto& theta : m_wizard.Thetas)
+        if (theta->Identifier == identifier)
+            return theta.get();
+    return nullptr;
+}
+
+void TfrmMenuOptions::SetOptionControls(int option)
+{
+    // A disabled edit is drawn on the button face, an enabled one on the
+    // window colour.
+    bool menu = option != kButtonOnly;
+    bool button = option != kMenuOnly;
+    for (forms::TControl* control :
+         std::initializer_list<forms::TControl*>{&edMenuText, &edMenuPos, &spnbtnMenu, &rgrpMenuType, &cmbMenu})
+        control->SetEnabled(menu);
+    for (forms::TControl* control :
+         std::initializer_list<forms::TControl*>{&edBtnText, &edBtnPos, &spnbtnButton, &edBmpFile, &sbtnFileOpen})
+        control->SetEnabled(button);
+}
+
+void TfrmMenuOptions::LoadTheta()
+{
+    const TTheta* theta = FindTheta(m_wizard.SelectedIndex);
+    if (theta == nullptr)
+        return;
+    edIdentifier.SetText(theta->Identifier);
+    edHint.SetText(theta->Hint);
+    int option = theta->HasMenu && theta->HasButton ? 2 : theta->HasButton ? kButtonOnly : kMenuOnly;
+    rgrpThetaOptions.SetItemIndex(option);
+    SetOptionControls(option);
+    if (theta->HasMenu) {
+        edMenuText.SetText(theta->MenuText);
+        edMenuPos.SetText(std::to_string(theta->MenuPos));
+        cmbMenu.SetText(theta->MenuParent);
+        rgrpMenuType.SetItemIndex(theta->IsPopup);
+        ShowMenuPicture();
+    }
+    if (theta->HasButton) {
+        edBtnText.SetText(theta->ButtonText);
+        edBtnPos.SetText(std::to_string(theta->ButtonPos));
+        edBmpFile.SetText(theta->BitmapFile);
+        imgBitmap.TryLoadFromFile(theta->BitmapFile);
+    }
+}
+
+bool TfrmMenuOptions::ValidateInput()
+{
+    int option = rgrpThetaOptions.ItemIndex();
+    struct Required
+    {
+        forms::TEdit& edit;
+        bool needed;
+        const char* message;
+    } required[] = {
+        {edIdentifier, true, "Error: Missing Identifier"},
+        {edMenuText, option != kButtonOnly, "Error: Missing Menu Text"},
+        {edBtnText, option != kMenuOnly, "Error: Missing Button Text"},
+    };
+    for (const Required& field : required)
+        if (field.needed && field.edit.Text().empty()) {
+            forms::ShowMessage(field.message);
+            field.edit.SetFocus();
+            return false;
+        }
+    return true;
+}
+
+void TfrmMenuOptions::btnOKClick()
+{
+    if (!ValidateInput())
+        return;
+    const bool editMode = m_wizard.EditMode;
+    TTheta* edited = editMode ? FindTheta(m_wizard.SelectedIndex) : nullptr;
+    const std::string identifier = edIdentifier.Text();
+    for (const auto& theta : m_wizard.Thetas)
+        if (theta.get() != edited && theta->Identifier == identifier) {
+            forms::ShowMessage("Identifier must be unique");
+            edIdentifier.SetFocus();
+            return;
+        }
+    if (editMode && edited == nullptr)
+        return;
+    auto added = editMode ? nullptr : std::make_unique<TTheta>();
+    TTheta& item = editMode ? *edited : *added;
+
+    item.Identifier = identifier;
+    item.Hint = edHint.Text();
+    int option = rgrpThetaOptions.ItemIndex();
+    item.HasMenu = option != kButtonOnly;
+    if (item.HasMenu) {
+        item.MenuText = edMenuText.Text();
+        item.MenuPos = std::atoi(edMenuPos.Text().c_str());
+        item.IsPopup = rgrpMenuType.ItemIndex();
+        TParentChoice parent;
+        parent.text = cmbMenu.Text();
+        parent.editMode = editMode;
+        parent.storedParent = item.MenuParent;
+        parent.entries = cmbMenu.Items();
+        parent.application = m_wizard.rgrpApp.ItemIndex() == 1 ? AppVizmora : AppLexaro;
+        parent.menuPrefix = m_wizard.MenuPrefix;
+        parent.menuSuffix = m_wizard.MenuSuffix;
+        item.MenuParent = MenuParent(parent);
+    }
+    item.HasButton = option != kMenuOnly;
+    if (item.HasButton) {
+        item.ButtonText = edBtnText.Text();
+        item.BitmapFile = edBmpFile.Text();
+        item.ButtonPos = std::atoi(edBtnPos.Text().c_str());
+    }
+
+    forms::TListBox& identifiers = m_wizard.lboxIdentifiers;
+    if (editMode) {
+        identifiers.Delete(m_wizard.SelectedIndex);
+        identifiers.Insert(m_wizard.SelectedIndex, identifier);
+    } else {
+        m_wizard.Thetas.push_back(std::move(added));
+        identifiers.Add(identifier);
+    }
+    m_wizard.btnEdit.SetEnabled(true);
+    m_wizard.btnDelete.SetEnabled(true);
+    SetModalResult(forms::mrOk);
+    Close();
+}
+
+void TfrmMenuOptions::btnCancelClick()
+{
+    Close();
+}
+
+}
