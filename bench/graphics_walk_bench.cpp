@@ -17,7 +17,7 @@
 #include "inspector/seam/host_devices.h"
 
 #include "bench/synthetic_graphics.h"
-#include "tests/support/graphics_builder.h"
+#include "tests/inspector/fixtures/graphics_builder.h"
 #include "tests/support/temp_file.h"
 
 #include <algorithm>

@@ -10,7 +10,7 @@
 #include "tests/inspector/docformat/walk_fixture.h"
 #include "tests/inspector/graphics/record_runs.h"
 #include "tests/inspector/graphics/slide_show_files.h"
-#include "tests/support/area_bytes.h"
+#include "tests/inspector/fixtures/area_bytes.h"
 
 #include <cctype>
 #include <cstdio>

@@ -2,9 +2,9 @@
 #include "inspector/docformat/document_open.h"
 
 #include "tests/support/box_catcher.h"
-#include "tests/support/compound_builder.h"
-#include "tests/support/decoder_reset.h"
-#include "tests/support/line_capture.h"
+#include "tests/inspector/fixtures/compound_builder.h"
+#include "tests/inspector/fixtures/decoder_test.h"
+#include "tests/inspector/fixtures/line_capture.h"
 #include "tests/support/temp_file.h"
 
 namespace {

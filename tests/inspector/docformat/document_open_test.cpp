@@ -3,9 +3,9 @@
 #include "inspector/docformat/decoder_state.h"
 #include "inspector/docformat/doc_file.h"
 #include "tests/support/box_catcher.h"
-#include "tests/support/decoder_reset.h"
-#include "tests/support/doc_builder.h"
-#include "tests/support/line_capture.h"
+#include "tests/inspector/fixtures/decoder_test.h"
+#include "tests/inspector/fixtures/doc_builder.h"
+#include "tests/inspector/fixtures/line_capture.h"
 #include "tests/support/temp_file.h"
 
 #include <cstring>

@@ -1,9 +1,9 @@
 #include "inspector/docformat/hex_dump.h"
 
 #include "inspector/docformat/dump_sinks.h"
-#include "tests/support/decoder_reset.h"
-#include "tests/support/line_capture.h"
-#include "tests/support/tree_capture.h"
+#include "tests/inspector/fixtures/decoder_test.h"
+#include "tests/inspector/fixtures/line_capture.h"
+#include "tests/inspector/fixtures/tree_capture.h"
 
 #include <string>
 #include <vector>

@@ -6,8 +6,8 @@
 #include "inspector/docformat/dump_sinks.h"
 #include "inspector/docformat/packet_list.h"
 #include "packet_dumper_fixtures.h"
-#include "tests/support/decoder_reset.h"
-#include "tests/support/line_capture.h"
+#include "tests/inspector/fixtures/decoder_test.h"
+#include "tests/inspector/fixtures/line_capture.h"
 #include "tests/support/temp_file.h"
 
 #include <set>

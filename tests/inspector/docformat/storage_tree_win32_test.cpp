@@ -1,10 +1,10 @@
 #include "inspector/docformat/storage_tree.h"
 
 #include "inspector/docformat/doc_file.h"
-#include "tests/support/compound_builder.h"
-#include "tests/support/decoder_reset.h"
+#include "tests/inspector/fixtures/compound_builder.h"
+#include "tests/inspector/fixtures/decoder_test.h"
 #include "tests/support/temp_file.h"
-#include "tests/support/tree_capture.h"
+#include "tests/inspector/fixtures/tree_capture.h"
 
 #include <algorithm>
 #include <cstdio>

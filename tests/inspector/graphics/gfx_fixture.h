@@ -8,8 +8,8 @@
 #include "inspector/graphics/read_ahead.h"
 #include "inspector/graphics/record_handlers.h"
 
-#include "tests/support/decoder_reset.h"
-#include "tests/support/graphics_builder.h"
+#include "tests/inspector/fixtures/decoder_test.h"
+#include "tests/inspector/fixtures/graphics_builder.h"
 #include "tests/support/temp_file.h"
 
 #include <memory>

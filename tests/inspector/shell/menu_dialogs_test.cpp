@@ -2,7 +2,7 @@
 
 #include "tests/support/dialog_watch.h"
 #include "inspector/shell/resource.h"
-#include "tests/support/doc_builder.h"
+#include "tests/inspector/fixtures/doc_builder.h"
 #include "tests/support/temp_file.h"
 
 #include <commdlg.h>

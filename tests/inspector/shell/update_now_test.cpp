@@ -3,7 +3,7 @@
 #include "inspector/shell/resource.h"
 #include "tests/support/box_catcher.h"
 #include "suite/wordprocessor/macro_server.h"
-#include "tests/support/doc_builder.h"
+#include "tests/inspector/fixtures/doc_builder.h"
 #include "tests/support/temp_file.h"
 
 #include <ddeml.h>
