@@ -1,4 +1,4 @@
-#include "inspector/docformat/doc_file.h"
+#include "inspector/seam/doc_file.h"
 
 #include "tests/inspector/fixtures/doc_builder.h"
 #include "tests/support/temp_file.h"
