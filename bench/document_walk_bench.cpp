@@ -6,9 +6,9 @@
 // once, and for the list the bare sink calls of its lines.
 //   document_walk_bench [megabytes of document area, default 24]
 #include "inspector/docformat/decoder_state.h"
-#include "inspector/docformat/doc_file.h"
 #include "inspector/docformat/document_walker.h"
 #include "inspector/docformat/dump_sinks.h"
+#include "inspector/seam/doc_file.h"
 #include "inspector/seam/host_devices.h"
 
 #include "bench/synthetic_document.h"

@@ -4,20 +4,20 @@
 // walk's time as a ratio to baselines measured in the same run: reading the
 // file once, the bare sink calls of the list's lines, and for the silent
 // walks the list walk.
-#include "inspector/docformat/doc_file.h"
 #include "inspector/docformat/dump_sinks.h"
 #include "inspector/graphics/graphics_decoder.h"
-#include "inspector/graphics/read_ahead.h"
 #include "inspector/graphics/number_printers.h"
+#include "inspector/graphics/read_ahead.h"
 #include "inspector/graphics/record_codes.h"
 #include "inspector/graphics/record_framing.h"
 #include "inspector/graphics/record_handlers.h"
 #include "inspector/graphics/record_loop.h"
 #include "inspector/graphics/record_types.h"
+#include "inspector/seam/doc_file.h"
 #include "inspector/seam/host_devices.h"
 
 #include "bench/synthetic_graphics.h"
-#include "tests/support/graphics_builder.h"
+#include "tests/inspector/fixtures/graphics_builder.h"
 #include "tests/support/temp_file.h"
 
 #include <algorithm>

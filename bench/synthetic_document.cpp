@@ -1,6 +1,6 @@
 #include "synthetic_document.h"
 
-#include "tests/support/area_bytes.h"
+#include "tests/inspector/fixtures/area_bytes.h"
 
 namespace {
 constexpr unsigned PACKETS = 40;

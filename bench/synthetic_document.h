@@ -1,7 +1,7 @@
 #pragma once
 // A large document of random codes for the benchmarks: font packets and a
 // document area whose functions refer to them. The same seed every run.
-#include "tests/support/doc_builder.h"
+#include "tests/inspector/fixtures/doc_builder.h"
 
 // Appends a word and its space, a soft line end, a font change, another
 // character function, an end-of-line function, a fixed-length code or a word

@@ -1,6 +1,6 @@
 #include "synthetic_graphics.h"
 
-#include "tests/support/graphics_builder.h"
+#include "tests/inspector/fixtures/graphics_builder.h"
 
 namespace {
 Bytes Concat(std::initializer_list<Bytes> parts)

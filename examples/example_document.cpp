@@ -1,7 +1,7 @@
 #include "example_document.h"
 
 #include "inspector/docformat/packet_index.h"
-#include "tests/support/compound_builder.h"
+#include "tests/inspector/fixtures/compound_builder.h"
 
 #include <vector>
 

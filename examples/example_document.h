@@ -5,7 +5,7 @@
 // bookmark, a counter and a box style), laid out as the Prefix page dumps
 // them, and formatting codes in the document area that refer to the fonts
 // and the style.
-#include "tests/support/doc_builder.h"
+#include "tests/inspector/fixtures/doc_builder.h"
 
 // The document bytes (the main stream of the compound file).
 Bytes ExampleDocument();

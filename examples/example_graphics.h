@@ -2,7 +2,7 @@
 // The example graphics file bundled with the inspector: a small drawing with
 // its start and settings records, colours, a palette, text frames and the
 // text inside them, written record by record.
-#include "tests/support/graphics_builder.h"
+#include "tests/inspector/fixtures/graphics_builder.h"
 
 #include <string>
 

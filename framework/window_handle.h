@@ -1,7 +1,7 @@
 #pragma once
 // The calls every window answers, on a bare handle. Window objects and the
 // control wrappers share them; header-only, so code that only fills a
-// control (the decoders, a forms layer) needs nothing else of the framework.
+// control (the decoders' seam, a forms layer) needs nothing else of the framework.
 #include <windows.h>
 
 #include <string>

@@ -5,9 +5,9 @@
 #include "fuzz_input.h"
 #include "graphics_pages.h"
 
-#include "inspector/docformat/doc_file.h"
 #include "inspector/graphics/file_header.h"
 #include "inspector/graphics/read_ahead.h"
+#include "inspector/seam/doc_file.h"
 
 #include <cstddef>
 #include <vector>

@@ -8,9 +8,9 @@
 #include "inspector/graphics/record_codes.h"
 #include "tests/inspector/docformat/packet_dumper_fixtures.h"
 #include "tests/inspector/docformat/walk_fixture.h"
+#include "tests/inspector/fixtures/area_bytes.h"
 #include "tests/inspector/graphics/record_runs.h"
 #include "tests/inspector/graphics/slide_show_files.h"
-#include "tests/support/area_bytes.h"
 
 #include <cctype>
 #include <cstdio>

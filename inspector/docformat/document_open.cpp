@@ -1,8 +1,8 @@
 #include "document_open.h"
 
 #include "decoder_state.h"
-#include "doc_file.h"
 #include "packet_list.h"
+#include "../seam/doc_file.h"
 #include "../seam/output_seam.h"
 
 #include <cstdio>

@@ -1,12 +1,12 @@
 #include "document_walker.h"
 
 #include "decoder_state.h"
-#include "doc_file.h"
 #include "fixed_length_codes.h"
 #include "packet_list.h"
 #include "single_byte_codes.h"
 #include "text_run.h"
 #include "variable_functions.h"
+#include "../seam/doc_file.h"
 
 #include <cstdio>
 #include <cstring>

@@ -12,6 +12,8 @@ SHORT g_invalidTextState = 0;
 namespace {
 constexpr size_t CODE_LINE_SIZE = 128;
 constexpr char INVALID_TEXT_SUFFIX[] = "    //invalid text";
+// The tree's picture of a line of data.
+constexpr int TREE_IMAGE_DATA = 2;
 
 void PrintLine(LPCSTR text)
 {
@@ -80,6 +82,11 @@ void AddLineData(HWND list, LPCSTR text, DWORD itemData)
 void AddLineDataOrFallback(HWND list, LPCSTR text, DWORD itemData)
 {
     AddLineData(list != nullptr ? list : g_hCorruptionList, text, itemData);
+}
+
+HTREEITEM AddTreeItem(HWND tree, HTREEITEM parent, LPCSTR text)
+{
+    return SeamTreeInsertItem(tree, parent, text, TREE_IMAGE_DATA);
 }
 
 void AddCodeLine(HWND list, LPCSTR text, DWORD itemData, BOOL detail, DWORD mask1, DWORD mask2, BYTE code)

@@ -23,5 +23,5 @@ void AddLineOrFallback(HWND list, LPCSTR text);
 void AddLineData(HWND list, LPCSTR text, DWORD itemData);
 void AddLineDataOrFallback(HWND list, LPCSTR text, DWORD itemData);
 // Inserts the text as the last child of parent (a root item for NULL), image 2.
-HTREEITEM AddTreeItem(CTreeCtrl* tree, HTREEITEM parent, LPCSTR text);
+HTREEITEM AddTreeItem(HWND tree, HTREEITEM parent, LPCSTR text);
 void AddCodeLine(HWND list, LPCSTR text, DWORD itemData, BOOL detail, DWORD mask1, DWORD mask2, BYTE code);

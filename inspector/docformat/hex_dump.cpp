@@ -9,7 +9,7 @@ namespace {
 constexpr int ASCII_COLUMN = 51;
 constexpr int LINE_SIZE = ASCII_COLUMN + 16 + 1;
 
-void WriteHexLine(const char* line, HWND list, CTreeCtrl* tree, HTREEITEM parent)
+void WriteHexLine(const char* line, HWND list, HWND tree, HTREEITEM parent)
 {
     if (tree != nullptr)
         AddTreeItem(tree, parent, line);
@@ -28,7 +28,7 @@ void AppendAsciiColumn(char* line, const BYTE* bytes, int count)
     *end = '\0';
 }
 
-void DumpHexLines(WORD count, const BYTE* bytes, HWND list, CTreeCtrl* tree, HTREEITEM parent)
+void DumpHexLines(WORD count, const BYTE* bytes, HWND list, HWND tree, HTREEITEM parent)
 {
     if (count == 0 || count >= 0x8000)
         return;

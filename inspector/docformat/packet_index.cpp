@@ -1,7 +1,7 @@
 #include "packet_index.h"
 
 #include "decoder_state.h"
-#include "doc_file.h"
+#include "../seam/doc_file.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,18 +1,22 @@
 #pragma once
 // The Info page's class-id label and the tree of a compound file's storages
-// and streams, each stream with a hex preview. Windows only: it reads the
-// storages themselves.
+// and streams, each stream with a hex preview. The seam reads the storages;
+// a plain file has none.
 #include "decoder_types.h"
 #include "hex_dump.h"
+#include "../seam/storage_elements.h"
 
-// Plain file: a label by file type and no tree. Compound file: the root's
-// class id on the label and every element of the file in the tree.
-void ShowStorageInfo(DocFile* doc, HWND label, CTreeCtrl* tree, const PrefixHeader* header);
+#include <string>
+#include <vector>
 
-void ListStorageTree(DocFile* doc, CTreeCtrl* tree, IStorage* storage, HTREEITEM parent);
-HTREEITEM AddElementItem(CTreeCtrl* tree, HTREEITEM parent, const STATSTG& element);
+// Plain file: the label by file type, empty for other types (the label keeps
+// its text). Compound file: the root's class id, or why it is not shown.
+std::string StorageLabel(const DocFile* doc, const PrefixHeader* header);
+// Every element of a compound file into the tree; nothing for a plain file.
+void ListStorageTree(const DocFile* doc, HWND tree);
+// The elements as items under parent: a storage's own elements below it, a
+// stream's first bytes as hex lines below the stream.
+void ListStorageElements(HWND tree, HTREEITEM parent, const std::vector<StorageElement>& elements);
 // Keeps the low byte of each character up to the first whose low byte is 0;
 // at most size - 1 characters.
 void NarrowElementName(const WCHAR* name, char* narrow, size_t size);
-// At most 512 bytes of the stream as hex lines under its item.
-void PreviewStream(DocFile* doc, CTreeCtrl* tree, const STATSTG& element, HTREEITEM item, IStorage* holder);

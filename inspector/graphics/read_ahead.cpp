@@ -1,9 +1,9 @@
 #include "read_ahead.h"
 
 #include "gfx_state.h"
-#include "seek_beep.h"
 
-#include "inspector/docformat/doc_file.h"
+#include "inspector/seam/doc_file.h"
+#include "inspector/seam/output_seam.h"
 
 BYTE g_readAhead[READ_AHEAD_SIZE];
 BOOL g_gfxEndOfData = FALSE;
@@ -47,7 +47,7 @@ DWORD ReadAheadTell(const DocFile* doc)
 int ReadAheadSeek(DocFile* doc, DWORD pos, int origin)
 {
     if (origin != 0) {
-        SeekFailedBeep();
+        SeamBeep();
         return -1;
     }
     if (pos >= doc->bufferStart && pos - doc->bufferStart <= doc->bufferPos) {
@@ -60,7 +60,7 @@ int ReadAheadSeek(DocFile* doc, DWORD pos, int origin)
     doc->cbBuffer = 0;
     if (!SeekFile(doc, pos)) {
         g_gfxEndOfData = TRUE;
-        SeekFailedBeep();
+        SeamBeep();
         return -1;
     }
     LoadBlock(doc);

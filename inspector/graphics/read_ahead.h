@@ -13,7 +13,8 @@ extern BOOL g_gfxEndOfData;
 void AttachReadAhead(DocFile* doc);
 void DetachReadAhead(DocFile* doc);
 DWORD ReadAheadTell(const DocFile* doc);
-// Only origin 0 (from the start) is supported. 0, or -1 on failure.
+// Only origin 0 (from the start) is supported. 0, or -1 on failure, which
+// beeps: the reader's one sound.
 int ReadAheadSeek(DocFile* doc, DWORD pos, int origin);
 // The next byte, or -1 at the end of the file.
 int ReadAheadByte(DocFile* doc);

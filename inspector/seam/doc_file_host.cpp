@@ -1,5 +1,5 @@
 // Native build: every file is a plain file, read through POSIX.
-#include "../docformat/doc_file.h"
+#include "doc_file.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #pragma once
 // Native build only: what stands behind an HWND, an HDC and the error box
 // when there is no Windows. Tests create these and pass them where the
-// decoders expect a list box or a printer context.
+// decoders expect a list box, a tree view or a printer context.
 #include "platform/platform_types.h"
 
 #include <string>
@@ -32,11 +32,11 @@ struct HostTreeItem
 {
     int parent;  // index of the parent item, -1 for a root item
     std::string text;
+    int image;
 };
 
-class CTreeCtrl
+struct HostTree
 {
-public:
     std::vector<HostTreeItem> items;
 };
 
@@ -47,6 +47,7 @@ struct HostBox
 };
 
 inline HWND AsListHandle(HostList& list) { return reinterpret_cast<HWND>(&list); }
+inline HWND AsTreeHandle(HostTree& tree) { return reinterpret_cast<HWND>(&tree); }
 inline HDC AsPrinterHandle(HostPrinter& printer) { return reinterpret_cast<HDC>(&printer); }
 
 // Every error box shown since the last TakeHostBoxes, in order.

@@ -1,5 +1,7 @@
 #include "output_seam.h"
 
+#include "framework/tree_ctrl.h"
+
 #include <cstring>
 
 int SeamListAddString(HWND list, LPCSTR text)
@@ -10,6 +12,13 @@ int SeamListAddString(HWND list, LPCSTR text)
 void SeamListSetItemData(HWND list, int index, DWORD itemData)
 {
     SendMessageA(list, LB_SETITEMDATA, static_cast<WPARAM>(index), static_cast<LPARAM>(itemData));
+}
+
+HTREEITEM SeamTreeInsertItem(HWND tree, HTREEITEM parent, LPCSTR text, int image)
+{
+    CTreeCtrl view;
+    view.m_hWnd = tree;
+    return view.InsertItem(text, image, image, parent, TVI_LAST);
 }
 
 int SeamPageHeight(HDC dc)
@@ -31,4 +40,9 @@ void SeamTextOut(HDC dc, int x, int y, LPCSTR text)
 void SeamErrorBox(LPCSTR text)
 {
     MessageBoxA(nullptr, text, "Error", MB_OK | MB_ICONWARNING);
+}
+
+void SeamBeep()
+{
+    MessageBeep(MB_OK);
 }

@@ -199,5 +199,5 @@ void CCodesPage::OnDblclkDetails()
         return;
     DWORD itemData = m_lstDetails.GetItemData(selected);
     if (itemData & LINE_LINK)
-        m_pSheet->JumpTo(PAGE_CODES, m_lstCodes.GetCurSel(), itemData);
+        m_followLink(PAGE_CODES, m_lstCodes.GetCurSel(), itemData);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Page 2: every code of the document area (or record of a graphics file)
 // and the selected one's details.
+#include "link_follower.h"
 #include "framework/controls.h"
 #include "framework/property_sheet.h"
 #include "inspector/docformat/decoder_types.h"
@@ -34,6 +35,7 @@ public:
     BOOL m_bHex = FALSE;
     BOOL m_bFilterCodes = FALSE;
     CTabSheet* m_pSheet = nullptr;
+    LinkFollower m_followLink;
 
 private:
     void ApplyListFont();

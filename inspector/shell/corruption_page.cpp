@@ -63,5 +63,5 @@ void CCorruptionPage::OnDblclkSummary()
         return;
     DWORD itemData = m_lstSummary.GetItemData(selection);
     if (itemData & (LINE_LINK | LINE_ERROR))
-        m_pSheet->JumpTo(PAGE_CORRUPTION, selection, itemData);
+        m_followLink(PAGE_CORRUPTION, selection, itemData);
 }

@@ -1,5 +1,6 @@
 #pragma once
 // Page 4: what the corruption check of the open file finds.
+#include "link_follower.h"
 #include "framework/controls.h"
 #include "framework/property_sheet.h"
 
@@ -24,6 +25,7 @@ public:
 
     CListBox m_lstSummary;
     CTabSheet* m_pSheet = nullptr;
+    LinkFollower m_followLink;
 
     DECLARE_MESSAGE_MAP()
 };

@@ -47,15 +47,18 @@ void CInfoPage::Refresh(int flags)
     m_tree.DeleteAllItems();
     DocFile* doc = m_pSheet->m_pDoc;
     if (doc == nullptr) {
-        // The class-id label keeps the last file's text: only the storage reader writes it.
+        // The class-id label keeps the last file's text: only a file's storage label replaces it.
         m_lstGeneral.AddString("No File Open");
         return;
     }
     m_lstGeneral.SetRedraw(FALSE);
     ListHeaderFields(doc, m_lstGeneral);
     m_lstGeneral.SetRedraw(TRUE);
+    std::string label = StorageLabel(doc, &m_pSheet->m_header);
+    if (!label.empty())
+        m_stcClassId.SetWindowText(label.c_str());
     m_tree.SetRedraw(FALSE);
-    ShowStorageInfo(doc, m_stcClassId, &m_tree, &m_pSheet->m_header);
+    ListStorageTree(doc, m_tree);
     m_tree.SetRedraw(TRUE);
 }
 

@@ -22,6 +22,12 @@ InspectorWindow::InspectorWindow(LPCSTR caption, LPCSTR commandLine) : sheet(cap
     codesPage.m_pSheet = &sheet;
     lxPage.m_pSheet = &sheet;
     corruptionPage.m_pSheet = &sheet;
+    LinkFollower jump = [target = &sheet](int fromPage, int fromIndex, DWORD itemData) {
+        target->JumpTo(fromPage, fromIndex, itemData);
+    };
+    prefixPage.m_followLink = jump;
+    codesPage.m_followLink = jump;
+    corruptionPage.m_followLink = jump;
 
     sheet.AddPage(&infoPage);
     sheet.AddPage(&prefixPage);

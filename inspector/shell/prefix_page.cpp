@@ -92,5 +92,5 @@ void CPrefixPage::OnDblclkDetails()
         return;
     DWORD itemData = m_lstDetails.GetItemData(line);
     if (itemData & LINE_LINK)
-        m_pSheet->JumpTo(PAGE_PREFIX, m_lstPackets.GetCurSel(), itemData);
+        m_followLink(PAGE_PREFIX, m_lstPackets.GetCurSel(), itemData);
 }

@@ -1,5 +1,6 @@
 #pragma once
 // Page 1: the packets of the prefix and the selected packet's details.
+#include "link_follower.h"
 #include "framework/controls.h"
 #include "framework/property_sheet.h"
 #include "inspector/docformat/decoder_types.h"
@@ -28,6 +29,7 @@ public:
     CListBox m_lstDetails;
     BOOL m_bHex = FALSE;
     CTabSheet* m_pSheet = nullptr;
+    LinkFollower m_followLink;
 
 private:
     DumpMode Mode() const { return m_bHex ? DUMP_HEX : DUMP_FORMATTED; }

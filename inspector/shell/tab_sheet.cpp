@@ -8,9 +8,9 @@
 #include "resource.h"
 #include "window_title.h"
 #include "framework/common_dialogs.h"
-#include "inspector/docformat/doc_file.h"
 #include "inspector/docformat/document_open.h"
 #include "inspector/graphics/read_ahead.h"
+#include "inspector/seam/doc_file.h"
 
 BEGIN_MESSAGE_MAP(CTabSheet, CPropertySheet)
     ON_COMMAND(ID_FILE_OPEN, OnFileOpen)

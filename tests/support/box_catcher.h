@@ -1,6 +1,8 @@
 #pragma once
 // Records and dismisses the message boxes shown on this thread while it lives;
-// other dialogs are left alone. One catcher at a time.
+// other dialogs are left alone. One catcher at a time. Natively the only boxes
+// are the decoders' error boxes, which their seam records: the decoders'
+// fixtures (tests/inspector/fixtures) read those.
 #include <string>
 #include <vector>
 #ifdef _WIN32

@@ -2,8 +2,8 @@
 
 #include "inspector/docformat/decoder_state.h"
 
-#include "tests/support/decoder_reset.h"
-#include "tests/support/line_capture.h"
+#include "tests/inspector/fixtures/decoder_test.h"
+#include "tests/inspector/fixtures/line_capture.h"
 #include "document_fixture.h"
 #include "walk_fixture.h"
 

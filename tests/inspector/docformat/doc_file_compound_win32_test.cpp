@@ -1,10 +1,10 @@
-#include "inspector/docformat/doc_file.h"
 #include "inspector/docformat/document_open.h"
+#include "inspector/seam/doc_file.h"
 
+#include "tests/inspector/fixtures/compound_builder.h"
+#include "tests/inspector/fixtures/decoder_test.h"
+#include "tests/inspector/fixtures/line_capture.h"
 #include "tests/support/box_catcher.h"
-#include "tests/support/compound_builder.h"
-#include "tests/support/decoder_reset.h"
-#include "tests/support/line_capture.h"
 #include "tests/support/temp_file.h"
 
 namespace {

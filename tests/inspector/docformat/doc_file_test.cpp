@@ -1,6 +1,6 @@
-#include "inspector/docformat/doc_file.h"
+#include "inspector/seam/doc_file.h"
 
-#include "tests/support/doc_builder.h"
+#include "tests/inspector/fixtures/doc_builder.h"
 #include "tests/support/temp_file.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #pragma once
 // A plain document built byte by byte, open for the decoders while the
 // fixture lives.
-#include "inspector/docformat/doc_file.h"
-#include "tests/support/doc_builder.h"
+#include "inspector/seam/doc_file.h"
+#include "tests/inspector/fixtures/doc_builder.h"
 #include "tests/support/temp_file.h"
 
 class OpenedDocument

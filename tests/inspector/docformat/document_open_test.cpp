@@ -1,11 +1,11 @@
 #include "inspector/docformat/document_open.h"
 
 #include "inspector/docformat/decoder_state.h"
-#include "inspector/docformat/doc_file.h"
+#include "inspector/seam/doc_file.h"
+#include "tests/inspector/fixtures/decoder_test.h"
+#include "tests/inspector/fixtures/doc_builder.h"
+#include "tests/inspector/fixtures/line_capture.h"
 #include "tests/support/box_catcher.h"
-#include "tests/support/decoder_reset.h"
-#include "tests/support/doc_builder.h"
-#include "tests/support/line_capture.h"
 #include "tests/support/temp_file.h"
 
 #include <cstring>

@@ -2,9 +2,9 @@
 
 #include "inspector/docformat/corruption_recount.h"
 #include "inspector/docformat/decoder_state.h"
-#include "inspector/docformat/doc_file.h"
 #include "inspector/docformat/document_open.h"
-#include "tests/support/line_capture.h"
+#include "inspector/seam/doc_file.h"
+#include "tests/inspector/fixtures/line_capture.h"
 #include "tests/support/temp_file.h"
 #include "walk_fixture.h"
 

@@ -1,8 +1,8 @@
 #include "inspector/docformat/dump_sinks.h"
 
-#include "tests/support/decoder_reset.h"
-#include "tests/support/line_capture.h"
-#include "tests/support/print_capture.h"
+#include "tests/inspector/fixtures/decoder_test.h"
+#include "tests/inspector/fixtures/line_capture.h"
+#include "tests/inspector/fixtures/print_capture.h"
 
 #include <string>
 

@@ -1,9 +1,10 @@
 #include "inspector/docformat/hex_dump.h"
 
+#include "hex_lines.h"
 #include "inspector/docformat/dump_sinks.h"
-#include "tests/support/decoder_reset.h"
-#include "tests/support/line_capture.h"
-#include "tests/support/tree_capture.h"
+#include "tests/inspector/fixtures/decoder_test.h"
+#include "tests/inspector/fixtures/line_capture.h"
+#include "tests/inspector/fixtures/tree_capture.h"
 
 #include <string>
 #include <vector>
@@ -17,13 +18,6 @@ std::vector<BYTE> Counting(size_t count, BYTE first = 0x41)
     for (size_t i = 0; i < count; ++i)
         bytes.push_back(static_cast<BYTE>(first + i));
     return bytes;
-}
-
-std::vector<std::string> HexLines(const std::vector<BYTE>& bytes)
-{
-    LineCapture list;
-    DumpHexLines(static_cast<WORD>(bytes.size()), bytes.data(), list.handle(), nullptr, nullptr);
-    return list.lines();
 }
 
 TEST_F(HexDump, SixteenBytesMakeOneFullLineWithTheAsciiColumnAt51)
@@ -82,9 +76,7 @@ TEST_F(HexDump, WithATreeEveryLineBecomesAChildOfTheParent)
         {0, "51 52 53 54" + std::string(40, ' ') + "QRST"},
     };
     EXPECT_EQ(capture.items(), expected);
-#ifdef _WIN32
     EXPECT_EQ(capture.images(), (std::vector<std::pair<int, int>>{{2, 2}, {2, 2}, {2, 2}}));
-#endif
 }
 
 TEST_F(HexDump, TheAsciiColumnOfACountOfZeroCoversSixteenBytes)

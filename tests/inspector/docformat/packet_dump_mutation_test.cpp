@@ -1,15 +1,15 @@
 // Every packet type with a dumper, cut short at every length and with bytes
 // flipped one at a time, dumped field by field: no read outside the data, no
 // endless loop (the host build runs this under the sanitizers).
-#include "inspector/docformat/doc_file.h"
 #include "inspector/docformat/dump_cursor.h"
 #include "inspector/docformat/dump_sinks.h"
 #include "inspector/docformat/packet_dumpers.h"
 #include "inspector/docformat/packet_index.h"
 #include "inspector/docformat/packet_list.h"
+#include "inspector/seam/doc_file.h"
 #include "packet_dumper_fixtures.h"
-#include "tests/support/decoder_reset.h"
-#include "tests/support/line_capture.h"
+#include "tests/inspector/fixtures/decoder_test.h"
+#include "tests/inspector/fixtures/line_capture.h"
 #include "tests/support/temp_file.h"
 
 #include <filesystem>

@@ -1,7 +1,7 @@
 #pragma once
 // One sample packet of every type with a dumper, with the lines its dumper
 // writes; shared by the dumper tables and the mutation sweep.
-#include "tests/support/doc_builder.h"
+#include "tests/inspector/fixtures/doc_builder.h"
 
 #include <string>
 #include <vector>

@@ -1,13 +1,13 @@
 #include "inspector/docformat/packet_dumpers.h"
 
 #include "inspector/docformat/corruption_state.h"
-#include "inspector/docformat/doc_file.h"
 #include "inspector/docformat/dump_cursor.h"
 #include "inspector/docformat/dump_sinks.h"
 #include "inspector/docformat/packet_list.h"
+#include "inspector/seam/doc_file.h"
 #include "packet_dumper_fixtures.h"
-#include "tests/support/decoder_reset.h"
-#include "tests/support/line_capture.h"
+#include "tests/inspector/fixtures/decoder_test.h"
+#include "tests/inspector/fixtures/line_capture.h"
 #include "tests/support/temp_file.h"
 
 #include <set>

@@ -3,8 +3,8 @@
 #include "inspector/docformat/decoder_state.h"
 #include "inspector/docformat/dump_cursor.h"
 #include "tests/inspector/docformat/document_fixture.h"
-#include "tests/support/decoder_reset.h"
-#include "tests/support/line_capture.h"
+#include "tests/inspector/fixtures/decoder_test.h"
+#include "tests/inspector/fixtures/line_capture.h"
 
 #include <string>
 #include <vector>

@@ -1,10 +1,10 @@
 #include "inspector/docformat/storage_tree.h"
 
-#include "inspector/docformat/doc_file.h"
-#include "tests/support/compound_builder.h"
-#include "tests/support/decoder_reset.h"
+#include "inspector/seam/doc_file.h"
+#include "tests/inspector/fixtures/compound_builder.h"
+#include "tests/inspector/fixtures/decoder_test.h"
+#include "tests/inspector/fixtures/tree_capture.h"
 #include "tests/support/temp_file.h"
-#include "tests/support/tree_capture.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -46,17 +46,10 @@ std::string HexLine(const Bytes& bytes)
 class StorageTree : public DecoderTest
 {
 protected:
-    void SetUp() override
-    {
-        DecoderTest::SetUp();
-        m_label = CreateWindowExA(0, "STATIC", "before", WS_POPUP, 0, 0, 200, 20, nullptr, nullptr,
-                                  GetModuleHandleA(nullptr), nullptr);
-    }
     void TearDown() override
     {
         if (doc != nullptr)
             CloseDocFile(doc);
-        DestroyWindow(m_label);
         DecoderTest::TearDown();
     }
 
@@ -68,23 +61,20 @@ protected:
         ASSERT_TRUE(IsCompoundDoc(doc));
     }
 
-    Items Show(const PrefixHeader& header = {})
+    Items Show()
     {
-        ShowStorageInfo(doc, m_label, tree.tree(), &header);
+        const PrefixHeader header = {};
+        m_label = StorageLabel(doc, &header);
+        ListStorageTree(doc, tree.tree());
         return tree.items();
     }
 
-    std::string label() const
-    {
-        char text[100] = {};
-        GetWindowTextA(m_label, text, sizeof text);
-        return text;
-    }
+    const std::string& label() const { return m_label; }
 
     TempFile m_file;
     DocFile* doc = nullptr;
     TreeCapture tree;
-    HWND m_label = nullptr;
+    std::string m_label;
 };
 
 TEST_F(StorageTree, WineRefusesASecondOpenOfAnOpenStorageOrStreamAsAccessDenied)
@@ -114,30 +104,6 @@ TEST_F(StorageTree, WineRefusesASecondOpenOfAnOpenStorageOrStreamAsAccessDenied)
     main->Release();
     objects->Release();
     root->Release();
-}
-
-TEST_F(StorageTree, APlainFileGetsALabelByItsTypeAndNoTree)
-{
-    const struct
-    {
-        BYTE fileType;
-        const char* label;
-    } cases[] = {
-        {FILETYPE_DOCUMENT, "File is a Lexaro 6.x format."},
-        {FILETYPE_SET, "File is a Lexaro 6.x format."},
-        {FILETYPE_GRAPHICS, "File is a LXG 2.x format."},
-        {0x0B, "before"},
-    };
-    m_file.write(Letters(32));
-    doc = OpenDocFile(m_file.path().c_str(), DOC_READ);
-    ASSERT_NE(doc, nullptr);
-    for (const auto& c : cases) {
-        SetWindowTextA(m_label, "before");
-        PrefixHeader header = {};
-        header.fileType = c.fileType;
-        EXPECT_TRUE(Show(header).empty()) << unsigned(c.fileType);
-        EXPECT_EQ(label(), c.label) << unsigned(c.fileType);
-    }
 }
 
 TEST_F(StorageTree, TheStandardLayoutShowsTheHeldStorageAndStreamWithTheirContents)
@@ -263,7 +229,7 @@ TEST_F(StorageTree, OnlyTheDocumentsOwnStorageAndStreamStandInForARefusedOpen)
     IStream* object = nullptr;
     ASSERT_EQ(doc->pObjects->OpenStream(L"Object1", nullptr, INNER_MODE, 0, &object), S_OK);
     TreeCapture inner;
-    ListStorageTree(doc, inner.tree(), doc->pObjects, nullptr);
+    ListStorageElements(inner.tree(), nullptr, ReadStorageElements(doc, doc->pObjects));
     EXPECT_EQ(inner.items(), (Items{{-1, "'Object1', Type: Stream, Size: 1"}, {0, "I/O Error, opening stream"}}));
 
     object->Release();
@@ -286,16 +252,5 @@ TEST_F(StorageTree, ADeepNestingIsListedTo32Levels)
         if (item.text.rfind("'L", 0) == 0)
             deepest = std::max(deepest, std::stoi(item.text.substr(2)));
     EXPECT_EQ(deepest, 31);
-}
-
-TEST_F(StorageTree, ElementNamesKeepTheLowByteOfEachCharacter)
-{
-    char narrow[8];
-    const WCHAR wide[] = {L'A', 0x0142, 0x0100, L'B', 0};
-    NarrowElementName(wide, narrow, sizeof narrow);
-    EXPECT_STREQ(narrow, "AB") << "up to the first character whose low byte is 0";
-    const WCHAR longName[] = L"ABCDEFGHIJ";
-    NarrowElementName(longName, narrow, sizeof narrow);
-    EXPECT_STREQ(narrow, "ABCDEFG");
 }
 }

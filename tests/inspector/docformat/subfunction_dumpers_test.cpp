@@ -3,9 +3,9 @@
 #include "inspector/docformat/dump_cursor.h"
 #include "inspector/docformat/dump_sinks.h"
 #include "inspector/docformat/hex_dump.h"
-#include "tests/support/decoder_reset.h"
-#include "tests/support/doc_builder.h"
-#include "tests/support/line_capture.h"
+#include "tests/inspector/fixtures/decoder_test.h"
+#include "tests/inspector/fixtures/doc_builder.h"
+#include "tests/inspector/fixtures/line_capture.h"
 
 #include <cstdio>
 

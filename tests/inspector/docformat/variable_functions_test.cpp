@@ -1,7 +1,7 @@
 #include "inspector/docformat/variable_functions.h"
 
 #include "inspector/docformat/decoder_state.h"
-#include "tests/support/line_capture.h"
+#include "tests/inspector/fixtures/line_capture.h"
 #include "walk_fixture.h"
 
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "inspector/docformat/decoder_state.h"
 #include "inspector/docformat/document_walker.h"
-#include "tests/support/line_capture.h"
+#include "tests/inspector/fixtures/line_capture.h"
 
 void WalkTest::OpenBytes(const Bytes& file)
 {

@@ -3,9 +3,9 @@
 // the area at offset 16) or a whole built document.
 #include "inspector/docformat/decoder_types.h"
 #include "inspector/docformat/packet_counts.h"
-#include "tests/support/decoder_reset.h"
-#include "tests/support/area_bytes.h"
-#include "tests/support/doc_builder.h"
+#include "tests/inspector/fixtures/area_bytes.h"
+#include "tests/inspector/fixtures/decoder_test.h"
+#include "tests/inspector/fixtures/doc_builder.h"
 #include "document_fixture.h"
 
 #include <memory>

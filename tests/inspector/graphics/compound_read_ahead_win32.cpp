@@ -5,8 +5,8 @@
 #include "inspector/graphics/graphics_decoder.h"
 #include "inspector/graphics/record_codes.h"
 
-#include "tests/support/compound_builder.h"
-#include "tests/support/line_capture.h"
+#include "tests/inspector/fixtures/compound_builder.h"
+#include "tests/inspector/fixtures/line_capture.h"
 
 namespace {
 using CompoundGraphics = GfxTest;

@@ -1,7 +1,7 @@
 #pragma once
 // The sweeps' inputs: a sample file cut short at every length, and copies of
 // it with a few bytes overwritten, alike from run to run for a given seed.
-#include "tests/support/graphics_builder.h"
+#include "tests/inspector/fixtures/graphics_builder.h"
 
 #include <random>
 #include <vector>

@@ -4,7 +4,7 @@
 #include "inspector/graphics/field_readers.h"
 #include "inspector/graphics/gfx_lines.h"
 
-#include "tests/support/line_capture.h"
+#include "tests/inspector/fixtures/line_capture.h"
 
 #include <functional>
 

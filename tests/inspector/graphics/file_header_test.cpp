@@ -4,7 +4,7 @@
 #include "inspector/graphics/graphics_decoder.h"
 #include "inspector/graphics/record_codes.h"
 
-#include "tests/support/line_capture.h"
+#include "tests/inspector/fixtures/line_capture.h"
 
 namespace {
 using FileHeader = GfxTest;

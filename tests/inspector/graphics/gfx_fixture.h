@@ -1,15 +1,15 @@
 #pragma once
 // Shared by the graphics decoder's tests: fresh decoder state per case, a
 // graphics file opened as the shell opens one, and direct runs of the readers.
-#include "inspector/docformat/doc_file.h"
 #include "inspector/graphics/fixed_point.h"
 #include "inspector/graphics/gfx_state.h"
 #include "inspector/graphics/range_checks.h"
 #include "inspector/graphics/read_ahead.h"
 #include "inspector/graphics/record_handlers.h"
+#include "inspector/seam/doc_file.h"
 
-#include "tests/support/decoder_reset.h"
-#include "tests/support/graphics_builder.h"
+#include "tests/inspector/fixtures/decoder_test.h"
+#include "tests/inspector/fixtures/graphics_builder.h"
 #include "tests/support/temp_file.h"
 
 #include <memory>

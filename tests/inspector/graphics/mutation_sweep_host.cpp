@@ -9,7 +9,7 @@
 #include "inspector/graphics/record_framing.h"
 #include "inspector/graphics/record_loop.h"
 
-#include "tests/support/line_capture.h"
+#include "tests/inspector/fixtures/line_capture.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include "inspector/graphics/gfx_lines.h"
 #include "inspector/graphics/number_printers.h"
 
-#include "tests/support/line_capture.h"
+#include "tests/inspector/fixtures/line_capture.h"
 
 #include <functional>
 

@@ -8,7 +8,7 @@
 #include "inspector/graphics/record_codes.h"
 #include "inspector/graphics/slide_show.h"
 
-#include "tests/support/line_capture.h"
+#include "tests/inspector/fixtures/line_capture.h"
 
 #include <string>
 

@@ -4,7 +4,7 @@
 #include "inspector/graphics/record_codes.h"
 #include "inspector/graphics/record_types.h"
 
-#include "tests/support/line_capture.h"
+#include "tests/inspector/fixtures/line_capture.h"
 
 #include <cstring>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Slide shows written section by section, for the slide-show walker's tests
 // and the fuzzers' seeds.
-#include "tests/support/graphics_builder.h"
+#include "tests/inspector/fixtures/graphics_builder.h"
 
 #include <map>
 #include <vector>

@@ -3,7 +3,7 @@
 #include "inspector/docformat/dump_sinks.h"
 #include "inspector/graphics/gfx_lines.h"
 
-#include "tests/support/line_capture.h"
+#include "tests/inspector/fixtures/line_capture.h"
 
 namespace {
 using TreeLines = GfxTest;

@@ -5,10 +5,10 @@
 #include "inspector/docformat/dump_sinks.h"
 #include "inspector/shell/resource.h"
 #include "framework/gdi.h"
-#include "tests/support/area_bytes.h"
-#include "tests/support/doc_builder.h"
-#include "tests/support/graphics_builder.h"
-#include "tests/support/print_capture.h"
+#include "tests/inspector/fixtures/area_bytes.h"
+#include "tests/inspector/fixtures/doc_builder.h"
+#include "tests/inspector/fixtures/graphics_builder.h"
+#include "tests/inspector/fixtures/print_capture.h"
 #include "tests/support/temp_file.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 #include "inspector/docformat/corruption_recount.h"
 #include "inspector/docformat/document_open.h"
 #include "inspector/shell/resource.h"
-#include "tests/support/line_capture.h"
+#include "tests/inspector/fixtures/line_capture.h"
 #include "tests/support/temp_file.h"
 
 #include <algorithm>

@@ -2,8 +2,8 @@
 
 #include "page_lists.h"
 #include "inspector/shell/resource.h"
-#include "tests/support/compound_builder.h"
-#include "tests/support/doc_builder.h"
+#include "tests/inspector/fixtures/compound_builder.h"
+#include "tests/inspector/fixtures/doc_builder.h"
 #include "tests/support/temp_file.h"
 
 #include <cstdio>

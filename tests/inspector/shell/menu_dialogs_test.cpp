@@ -1,8 +1,8 @@
 #include "shell_fixture.h"
 
-#include "tests/support/dialog_watch.h"
+#include "tests/inspector/fixtures/doc_builder.h"
 #include "inspector/shell/resource.h"
-#include "tests/support/doc_builder.h"
+#include "tests/support/dialog_watch.h"
 #include "tests/support/temp_file.h"
 
 #include <commdlg.h>

@@ -1,7 +1,7 @@
 #include "shell_fixture.h"
 
 #include "inspector/shell/resource.h"
-#include "tests/support/doc_builder.h"
+#include "tests/inspector/fixtures/doc_builder.h"
 #include "tests/support/temp_file.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include "inspector/shell/resource.h"
 #include "inspector/shell/window_title.h"
+#include "tests/inspector/fixtures/compound_builder.h"
+#include "tests/inspector/fixtures/doc_builder.h"
 #include "tests/support/box_catcher.h"
-#include "tests/support/compound_builder.h"
-#include "tests/support/doc_builder.h"
 #include "tests/support/temp_file.h"
 
 namespace {

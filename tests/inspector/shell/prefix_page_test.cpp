@@ -3,7 +3,7 @@
 #include "page_lists.h"
 #include "inspector/docformat/packet_index.h"
 #include "inspector/shell/resource.h"
-#include "tests/support/doc_builder.h"
+#include "tests/inspector/fixtures/doc_builder.h"
 #include "tests/support/temp_file.h"
 
 #include <algorithm>

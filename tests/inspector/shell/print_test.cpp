@@ -5,9 +5,9 @@
 #include "inspector/docformat/dump_sinks.h"
 #include "inspector/shell/resource.h"
 #include "dialog_answer.h"
-#include "tests/support/doc_builder.h"
-#include "tests/support/line_capture.h"
-#include "tests/support/print_capture.h"
+#include "tests/inspector/fixtures/doc_builder.h"
+#include "tests/inspector/fixtures/line_capture.h"
+#include "tests/inspector/fixtures/print_capture.h"
 #include "tests/support/temp_file.h"
 
 namespace {

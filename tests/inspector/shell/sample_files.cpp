@@ -2,7 +2,7 @@
 
 #include "inspector/docformat/packet_index.h"
 #include "inspector/graphics/record_codes.h"
-#include "tests/support/area_bytes.h"
+#include "tests/inspector/fixtures/area_bytes.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Small files for the Corruption page and the jumps, written to disk while
 // a test lives.
-#include "tests/support/graphics_builder.h"
+#include "tests/inspector/fixtures/graphics_builder.h"
 #include "tests/support/temp_file.h"
 
 // Two packets, both referred to as often as the index says.

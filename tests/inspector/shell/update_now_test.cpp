@@ -1,9 +1,9 @@
 #include "shell_fixture.h"
 
 #include "inspector/shell/resource.h"
-#include "tests/support/box_catcher.h"
+#include "tests/inspector/fixtures/doc_builder.h"
 #include "suite/wordprocessor/macro_server.h"
-#include "tests/support/doc_builder.h"
+#include "tests/support/box_catcher.h"
 #include "tests/support/temp_file.h"
 
 #include <ddeml.h>

@@ -2,7 +2,7 @@
 #include "tests/inspector/shell/stored_profile.h"
 
 #include "examples/example_document.h"
-#include "tests/support/doc_builder.h"
+#include "tests/inspector/fixtures/doc_builder.h"
 #include "tests/support/temp_file.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "pagiro_process.h"
 #include "tests/inspector/shell/stored_profile.h"
 
+#include "tests/inspector/fixtures/doc_builder.h"
 #include "tests/support/child_process.h"
-#include "tests/support/doc_builder.h"
 #include "tests/support/temp_file.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,8 @@
 #pragma once
-// Reading a document: one record, two back ends (plain file or compound stream).
-#include "decoder_types.h"
+// Reading a document: one record, two back ends (plain file or compound
+// stream). The Windows build opens both; the native build reads every file as
+// a plain file, through POSIX.
+#include "inspector/docformat/decoder_types.h"
 
 DocFile* OpenDocFile(LPCSTR path, UINT flags);
 // Bytes read (0 at the end), or -1 on error.

@@ -1,3 +1,0 @@
-#pragma once
-// The reader's one sound: a failed or unsupported seek.
-void SeekFailedBeep();

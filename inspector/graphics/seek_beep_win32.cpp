@@ -1,8 +1,0 @@
-#include "seek_beep.h"
-
-#include <windows.h>
-
-void SeekFailedBeep()
-{
-    MessageBeep(MB_OK);
-}
