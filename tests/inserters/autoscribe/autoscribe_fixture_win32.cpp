@@ -1,38 +1,31 @@
 #include "autoscribe_fixture.h"
 
+#include "fake_command_library.h"
+#include "string_copies.h"
+
 #include "inserters/autoscribe/autoscribe_state.h"
-#include "inserters/autoscribe/resource.h"
 #include "inserters/autoscribe/shared_procs.h"
 
-#include <cwchar>
+#include <string>
 
 namespace {
-struct FakeEnum
-{
-    const wchar_t* command;
-    int ordinal;
-    const wchar_t* name;
-    int value;
-};
-
-const FakeEnum kEnums[] = {
-    {L"Justify", 0, L"Left!", 0},
-    {L"Justify", 0, L"Center!", 1},
-    {L"Justify", 0, L"Right!", 2},
-    {L"Align", 1, L"Top!", 7},
-};
-const wchar_t* const kCommands[] = {L"Justify", L"Align"};
-const int kParameterCount = 3;
-
 HINSTANCE const kFakeLibrary = reinterpret_cast<HINSTANCE>(0x5000);
 std::vector<int> g_ordinals;
 int g_open = 0;
 
-// Handles: command = index + 1; parameter = (command << 8) | (ordinal + 1);
-// enumeration = row + 1.
+std::string Narrow(LPCWSTR text)
+{
+    std::string narrow(static_cast<size_t>(lstrlenW(text)) + 1, '\0');
+    NarrowCopy(text, &narrow[0]);
+    narrow.resize(narrow.size() - 1);
+    return narrow;
+}
+
+// Handles: command = the index of its first enumeration row + 1; parameter =
+// (command << 8) | (ordinal + 1); enumeration = row + 1.
 HINSTANCE WINAPI FakeLibraryLoad(LPCSTR application, LPCSTR)
 {
-    if (lstrcmpA(application, "Lexaro") != 0)
+    if (lstrcmpA(application, kFakeProduct) != 0)
         return nullptr;
     g_open++;
     return kFakeLibrary;
@@ -45,10 +38,11 @@ void WINAPI FakeLibraryFree(WORD, HINSTANCE)
 
 KPIDCOMMAND WINAPI FakeCommandFindByName(HINSTANCE library, WORD, LPCWSTR name)
 {
-    for (size_t i = 0; library == kFakeLibrary && i < sizeof kCommands / sizeof kCommands[0]; i++) {
-        if (_wcsicmp(name, kCommands[i]) == 0) {
+    std::string command = Narrow(name);
+    for (int row = 0; library == kFakeLibrary && row < kFakeEnumCount; row++) {
+        if (lstrcmpiA(command.c_str(), kFakeEnums[row].command) == 0) {
             g_open++;
-            return reinterpret_cast<KPIDCOMMAND>(i + 1);
+            return reinterpret_cast<KPIDCOMMAND>(static_cast<UINT_PTR>(row + 1));
         }
     }
     return nullptr;
@@ -62,19 +56,20 @@ void WINAPI FakeCommandRelease(KPIDCOMMAND)
 KPIDPARAM WINAPI FakeParamFindByOrdinal(KPIDCOMMAND command, WORD ordinal)
 {
     g_ordinals.push_back(ordinal);
-    if (ordinal >= kParameterCount)
+    if (ordinal >= kFakeParameterCount)
         return nullptr;
     return reinterpret_cast<KPIDPARAM>((reinterpret_cast<UINT_PTR>(command) << 8) | (ordinal + 1u));
 }
 
 KPIDENUM WINAPI FakeParamEnumFindByName(KPIDCOMMAND command, KPIDPARAM parameter, LPCWSTR name)
 {
-    UINT_PTR commandIndex = reinterpret_cast<UINT_PTR>(command) - 1;
+    const char* commandName = kFakeEnums[reinterpret_cast<UINT_PTR>(command) - 1].command;
     int ordinal = static_cast<int>(reinterpret_cast<UINT_PTR>(parameter) & 0xFF) - 1;
-    for (size_t row = 0; row < sizeof kEnums / sizeof kEnums[0]; row++) {
-        const FakeEnum& e = kEnums[row];
-        if (wcscmp(e.command, kCommands[commandIndex]) == 0 && e.ordinal == ordinal && _wcsicmp(e.name, name) == 0)
-            return reinterpret_cast<KPIDENUM>(row + 1);
+    std::string enumName = Narrow(name);
+    for (int row = 0; row < kFakeEnumCount; row++) {
+        const FakeEnum& e = kFakeEnums[row];
+        if (lstrcmpA(e.command, commandName) == 0 && e.ordinal == ordinal && lstrcmpiA(e.name, enumName.c_str()) == 0)
+            return reinterpret_cast<KPIDENUM>(static_cast<UINT_PTR>(row + 1));
     }
     return nullptr;
 }
@@ -83,37 +78,17 @@ int WINAPI FakeParamEnumGetValue(KPIDENUM enumeration)
 {
     if (enumeration == nullptr)
         return KPID_NO_ENUM_VALUE;
-    return kEnums[reinterpret_cast<UINT_PTR>(enumeration) - 1].value;
-}
-
-// The string copies as the shared code makes them: one character per byte,
-// '?' for a character that has no byte.
-void WINAPI WidenCopy(LPCSTR source, LPWSTR destination)
-{
-    do
-        *destination++ = static_cast<unsigned char>(*source);
-    while (*source++ != '\0');
-}
-
-void WINAPI NarrowCopy(LPCWSTR source, LPSTR destination)
-{
-    do
-        *destination++ = *source <= 0xFF ? static_cast<char>(*source) : '?';
-    while (*source++ != 0);
+    return kFakeEnums[reinterpret_cast<UINT_PTR>(enumeration) - 1].value;
 }
 }
 
 void SelectTarget(Target target)
 {
-    bDelphi = target == Target::Delphi;
-    bVisualBasic = target == Target::VisualBasic;
-    bTabulon = target == Target::Tabulon;
-    bExcel = target == Target::Excel;
-    bLedgerine = target == Target::Ledgerine;
+    const TargetEnvironment& chosen = EnvironmentOf(target);
+    for (const TargetEnvironment& row : kTargetEnvironments)
+        *row.identity.flag = &row == &chosen;
     bReplaying = FALSE;
-    static const UINT kTitles[] = {IDS_TITLE_DELPHI, IDS_TITLE_VISUAL_BASIC, IDS_TITLE_TABULON, IDS_TITLE_EXCEL,
-                                   IDS_TITLE_LEDGERINE};
-    titleId = kTitles[static_cast<int>(target)];
+    titleId = chosen.identity.titleId;
 }
 
 void BindStringCopies()
