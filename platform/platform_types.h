@@ -29,6 +29,8 @@ typedef char CHAR;
 typedef char16_t WCHAR;
 typedef const char* LPCSTR;
 typedef char* LPSTR;
+typedef const WCHAR* LPCWSTR;
+typedef WCHAR* LPWSTR;
 typedef void* LPVOID;
 typedef void* HANDLE;
 typedef HANDLE HGLOBAL;
