@@ -1,5 +1,7 @@
 #pragma once
 // Module state of autoscribe: one instance for the program's lifetime.
+#include "inserters/autoscribe/target_environments.h"
+
 #include <cmdins70.h>
 #include <windows.h>
 
@@ -7,13 +9,6 @@ extern HINSTANCE g_hInstance;
 
 extern char szLanguage[4];
 extern HWND hwndRecordDlg;
-
-// After start exactly one target flag is set.
-extern BOOL bDelphi;
-extern BOOL bVisualBasic;
-extern BOOL bTabulon;
-extern BOOL bExcel;
-extern BOOL bLedgerine;
 
 extern BOOL bInserterActive;
 extern BOOL bReplaying;

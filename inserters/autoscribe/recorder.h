@@ -1,14 +1,14 @@
 #pragma once
 // The command inserter's "&Record" button: records commands through the
 // command-inserter library and types them, translated, at Stop.
-#include <cmdins70.h>
+#include "inserters/autoscribe/recorded_text.h"
 
-#include <string>
+#include <cmdins70.h>
 
 // One recorded command, allocated zero-filled.
 struct RecordedCommand
 {
-    char text[1024];
+    char text[kRecordedTextLimit + 1];
     RecordedCommand* next;
 };
 
@@ -22,8 +22,3 @@ INT_PTR CALLBACK RecordDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM 
 
 // Given to RecorderStart: appends one recorded command to the list.
 void WINAPI RecorderTextCallback(LPCWSTR text);
-
-// The recorded text as 8-bit text, each special character (high byte 0xFB,
-// 0xFC or 0xFD) written as "~~<value>~~"; FALSE when the result is longer
-// than a command may be.
-bool EncodeRecordedText(LPCWSTR text, std::string* encoded);

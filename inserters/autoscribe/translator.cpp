@@ -1,35 +1,14 @@
 #include "translator.h"
 
-#include "autoscribe_state.h"
-#include "inserter_messages.h"
 #include "resource.h"
-#include "settings.h"
-#include "shared_procs.h"
 
 #include <climits>
 #include <cstdlib>
-#include <vector>
 
 namespace {
-const int kEnumNotFound = KPID_NO_ENUM_VALUE;
-
-std::string LoadResourceString(UINT id)
-{
-    char text[128] = "";
-    LoadStringA(g_hInstance, id, text, sizeof text);
-    return text;
-}
-
 bool EqualsIgnoringCase(const std::string& a, const std::string& b)
 {
     return lstrcmpiA(a.c_str(), b.c_str()) == 0;
-}
-
-std::wstring ToWide(const std::string& text)
-{
-    std::vector<WCHAR> wide(text.size() + 1);
-    g_shared.K6azTowz(text.c_str(), wide.data());
-    return wide.data();
 }
 
 // Inserts the character after the position, so that it lands at position + 1.
@@ -52,11 +31,18 @@ bool IsTokenEnd(char c)
 // nothing past the terminator is read however far a rule moves the position.
 struct Scan
 {
+    Scan(const StatementShape& shape, bool replaying, const TranslatorSeam& seam)
+        : shape(shape), replaying(replaying), seam(seam)
+    {
+    }
+
+    const StatementShape& shape;
+    const bool replaying;
+    const TranslatorSeam& seam;
     std::string text;
     std::string product;
-    char targetQuote;
-    char stringQuote;
-    bool basicLike;  // Visual Basic and Excel
+    char targetQuote = '\0';
+    char stringQuote = '\0';
     bool inString = false;
     bool inBraces = false;
     bool inArguments = false;
@@ -68,11 +54,15 @@ struct Scan
     int tokenPosition = 0;
     std::string name;
     bool nameEnded = false;
-    std::wstring wideName;
     int p = 0;
 
     char at(int i) const { return i >= 0 && static_cast<size_t>(i) < text.size() ? text[i] : '\0'; }
     int length() const { return static_cast<int>(text.size()); }
+    bool spaced() const
+    {
+        return shape.arguments == ArgumentList::Spaced || shape.arguments == ArgumentList::SpacedMarkingEmptySlots;
+    }
+    bool pascalStrings() const { return shape.strings == StringForm::Pascal; }
 };
 
 enum class Step
@@ -90,7 +80,7 @@ Step QuoteRule(Scan& s)
         return Step::Continue;
     if (s.at(s.p + 1) == '"' && s.at(s.p + 2) == '"') {
         int groupLength = 3;
-        if (bDelphi) {
+        if (s.pascalStrings()) {
             s.text[s.p] = s.inString ? '"' : s.targetQuote;
             s.text[s.p + 1] = s.inString ? s.targetQuote : '"';
             DeleteChars(s.text, s.p + 2, 1);
@@ -100,7 +90,7 @@ Step QuoteRule(Scan& s)
         s.p += groupLength - 1;
         return Step::Moved;
     }
-    if (s.at(s.p + 1) == '"' && bDelphi && s.at(s.p) == '"') {
+    if (s.at(s.p + 1) == '"' && s.pascalStrings() && s.at(s.p) == '"') {
         // An escaped quote inside a replayed string: one double quote stays.
         DeleteChars(s.text, s.p, 1);
         return Step::Moved;
@@ -111,17 +101,18 @@ Step QuoteRule(Scan& s)
 
 Step DoubleApostropheRule(Scan& s)
 {
-    if (!(bDelphi && bReplaying && s.inString && s.at(s.p) == s.targetQuote))
+    if (!(s.pascalStrings() && s.replaying && s.inString && s.at(s.p) == s.targetQuote))
         return Step::Continue;
     InsertChar(s.text, s.p, s.targetQuote);
     s.p += 1;
     return Step::Moved;
 }
 
-// Inserts "vbNullString" (after an apostrophe for Excel) into the pending slot.
+// Inserts "vbNullString" into the pending slot, marked with an apostrophe
+// where the target marks its empty slots.
 void FillEmptySlot(Scan& s)
 {
-    if (bExcel) {
+    if (s.shape.arguments == ArgumentList::SpacedMarkingEmptySlots) {
         InsertChar(s.text, s.emptySlot, '\'');
         s.p += 1;
     }
@@ -139,16 +130,13 @@ Step OpenParenthesis(Scan& s, int& result)
         result = 0;
         return Step::Moved;
     }
-    // Made for every command, so that enumerations of inserted texts are
-    // looked up too.
-    s.wideName = ToWide(s.name);
-    if (s.basicLike) {
+    if (s.spaced()) {
         s.text[s.p] = ' ';
         return Step::Continue;
     }
-    if (bDelphi && EqualsIgnoringCase(s.name, "Type"))
+    if (s.shape.typeCommand == TypeCommandName::KeyPrefixed && EqualsIgnoringCase(s.name, "Type"))
         s.typeFlag = true;
-    if (s.at(s.p + 1) == ')' && !bLedgerine) {
+    if (s.at(s.p + 1) == ')' && s.shape.arguments != ArgumentList::ParenthesisedKeepingEmpty) {
         s.text.resize(static_cast<size_t>(s.p));
         s.p -= 1;
         return Step::Moved;
@@ -184,10 +172,10 @@ Step OutsideStringRules(Scan& s, int& result)
     if (c == ')' && s.inArguments && s.nesting > 0) {
         s.nesting--;
     } else if (c == ')' && s.inArguments) {
-        if (s.basicLike && s.emptySlot > -1)
+        if (s.spaced() && s.emptySlot > -1)
             FillEmptySlot(s);
         s.inArguments = false;
-        if (s.basicLike) {
+        if (s.spaced()) {
             DeleteChars(s.text, s.p, 1);
             s.p -= 1;
             return Step::Moved;
@@ -195,7 +183,7 @@ Step OutsideStringRules(Scan& s, int& result)
     } else if (c == ';') {
         if (!s.inBraces)
             s.parameterIndex++;
-        if (s.basicLike && s.emptySlot > -1)
+        if (s.spaced() && s.emptySlot > -1)
             FillEmptySlot(s);
         s.emptySlot = s.p - 1;
         s.text[s.p] = ',';
@@ -229,8 +217,10 @@ Step Enumeration(Scan& s)
         return Step::Continue;
     size_t bang = s.text.find('!', static_cast<size_t>(first));
     std::string enumName = s.text.substr(static_cast<size_t>(first), bang - first + 1);
-    int value = LookupEnumValue(s.product, s.wideName, s.parameterIndex, ToWide(enumName), s.inBraces);
-    if (value == kEnumNotFound)
+    // The command name is there for every command, so that enumerations of
+    // inserted texts are looked up too.
+    int value = 0;
+    if (!s.seam.enumValue(s.product, s.name, s.parameterIndex, enumName, s.inBraces, &value))
         return Step::Continue;
     s.text = s.text.substr(0, static_cast<size_t>(first)) + " " + std::to_string(value) + " " +
              s.text.substr(static_cast<size_t>(s.p + 1));
@@ -247,10 +237,10 @@ Step Measurement(Scan& s)
     InsertChar(s.text, s.p, ' ');
     std::string value = ConvertMeasurement(s.text.substr(static_cast<size_t>(first), s.p + 1 - first));
     // The character before the token is dropped, except the command's own '('
-    // outside the Basic forms, which stays.
+    // outside the spaced forms, which stays.
     int before = first - 1;
     std::string prefix;
-    if (before >= 0 && s.at(before) == '(' && !s.basicLike)
+    if (before >= 0 && s.at(before) == '(' && !s.spaced())
         prefix = s.text.substr(0, static_cast<size_t>(before + 1));
     else if (before > 0)
         prefix = s.text.substr(0, static_cast<size_t>(before));
@@ -284,9 +274,9 @@ Step ArgumentRules(Scan& s)
     return Step::Continue;
 }
 
-void DelphiReplayQuote(Scan& s)
+void PascalReplayQuote(Scan& s)
 {
-    if (bDelphi && bReplaying && s.at(s.p) == '"')
+    if (s.pascalStrings() && s.replaying && s.at(s.p) == '"')
         s.text[s.p] = s.targetQuote;
 }
 
@@ -307,7 +297,7 @@ int RunScan(Scan& s)
             continue;
         if (ArgumentRules(s) == Step::Moved)
             continue;
-        DelphiReplayQuote(s);
+        PascalReplayQuote(s);
     }
     return 1;
 }
@@ -334,7 +324,8 @@ std::string ConvertMeasurement(const std::string& token)
     return std::to_string(whole / 30);
 }
 
-std::string AddObjectPrefix(const std::string& product, const std::string& statement)
+std::string AddObjectPrefix(const std::string& product, const std::string& statement, const TargetEnvironment& target,
+                            const TranslatorSeam& seam)
 {
     if (product.empty())
         return statement;
@@ -343,47 +334,18 @@ std::string AddObjectPrefix(const std::string& product, const std::string& state
                                        {IDS_PRODUCT_TABULON, IDS_OBJECT_TABULON}};
     std::string object = product;
     for (const auto& row : kObjects) {
-        if (EqualsIgnoringCase(product, LoadResourceString(row[0])))
-            object = LoadResourceString(row[1]);
+        if (EqualsIgnoringCase(product, seam.programString(row[0])))
+            object = seam.programString(row[1]);
     }
-    if (bTabulon)
+    if (target.statement.call == ObjectCall::ExecAuto)
         return "{EXECAUTO " + object + "." + statement + "}";
     return object + "." + statement;
 }
 
-int LookupEnumValue(const std::string& product, const std::wstring& commandName, int ordinal,
-                    const std::wstring& enumName, BOOL inBraces)
+int TranslateCommand(char* output, const char* text, char quote, const TargetEnvironment& target, bool replaying,
+                     const TranslatorSeam& seam)
 {
-    ATOM atom = GlobalAddAtomA(product.c_str());
-    if (atom == 0)
-        return kEnumNotFound;
-    int value = kEnumNotFound;
-    HINSTANCE library = g_shared.KpidLibraryLoad(product.c_str(), szLanguage);
-    if (library != nullptr) {
-        KPIDCOMMAND command = g_shared.KpidCommandFindByName(library, atom, commandName.c_str());
-        if (command != nullptr) {
-            int tries = inBraces ? 3 : 1;
-            for (int i = 0; i < tries && value == kEnumNotFound; i++) {
-                KPIDPARAM parameter = g_shared.KpidParamFindByOrdinal(command, static_cast<WORD>(ordinal + i));
-                KPIDENUM enumeration = parameter != nullptr
-                                           ? g_shared.KpidParamEnumFindByName(command, parameter, enumName.c_str())
-                                           : nullptr;
-                if (enumeration != nullptr)
-                    value = g_shared.KpidParamEnumGetValue(enumeration);
-            }
-            g_shared.KpidCommandRelease(command);
-        }
-        g_shared.KpidLibraryFree(atom, library);
-    }
-    GlobalDeleteAtom(atom);
-    return value;
-}
-
-int ParseCommand(char* output, const char* text, char quote)
-{
-    if (IsDebugMode())
-        ShowDebugText(text);
-    Scan s;
+    Scan s(target.statement, replaying, seam);
     std::string input = text;
     size_t dot = input.find('.');
     if (dot == std::string::npos) {
@@ -398,16 +360,14 @@ int ParseCommand(char* output, const char* text, char quote)
         s.text = "Env" + s.text.substr(1);
 
     s.targetQuote = quote;
-    s.stringQuote = bReplaying ? '"' : quote;
-    s.basicLike = bVisualBasic || bExcel;
+    s.stringQuote = replaying ? '"' : quote;
     if (RunScan(s) == 0)
         return 0;
 
     if (s.typeFlag)
         s.text = "Key" + s.text;
-    if (bDelphi)
-        s.text += ";";
-    std::string statement = AddObjectPrefix(s.product, s.text).substr(0, kStatementLimit);
+    s.text += target.statement.terminator;
+    std::string statement = AddObjectPrefix(s.product, s.text, target, seam).substr(0, kStatementLimit);
     statement.copy(output, statement.size());
     output[statement.size()] = '\0';
     return 1;

@@ -1,31 +1,13 @@
-#include "autoscribe_fixture.h"
+#include "fake_command_library.h"
+#include "test_targets.h"
 
-#include "inserters/autoscribe/autoscribe_state.h"
 #include "inserters/autoscribe/translator.h"
-#include "tests/support/box_catcher.h"
-#include "tests/support/registry_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
 
 namespace {
-const char kSettingsKey[] = "Software\\Brindle\\OLE Code Generator";
-
-class TranslatorTest : public testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        m_registry.setValue(HKEY_LOCAL_MACHINE, kSettingsKey, "Debug Mode", REG_BINARY, {0, 0, 0, 0});
-        BindStringCopies();
-        BindFakeCommandLibrary();
-    }
-    void TearDown() override { SelectTarget(Target::VisualBasic); }
-
-    RegistryFixture m_registry;
-};
-
 struct Translation
 {
     Target target;
@@ -39,12 +21,11 @@ char QuoteOf(Target target)
     return target == Target::Delphi ? '\'' : '"';
 }
 
-std::string Translate(Target target, bool replaying, const std::string& input, int* result = nullptr)
+std::string Translate(Target target, bool replaying, const std::string& input, int* result = nullptr,
+                      const FakeTranslatorSeam& seam = FakeTranslatorSeam())
 {
-    SelectTarget(target);
-    bReplaying = replaying;
     char output[kStatementLimit + 1] = "unchanged";
-    int parsed = ParseCommand(output, input.c_str(), QuoteOf(target));
+    int parsed = TranslateCommand(output, input.c_str(), QuoteOf(target), EnvironmentOf(target), replaying, seam);
     if (result != nullptr)
         *result = parsed;
     return output;
@@ -112,7 +93,7 @@ const Translation kTranslations[] = {
     {Target::VisualBasic, false, "Vizmora.US.Justify(Mode: Center!)", "objVZ.Justify Center!"},
 };
 
-TEST_F(TranslatorTest, TranslatesEachCommandIntoTheTargetsStatement)
+TEST(TranslatorTest, TranslatesEachCommandIntoTheTargetsStatement)
 {
     for (const Translation& row : kTranslations) {
         SCOPED_TRACE(row.input);
@@ -121,10 +102,9 @@ TEST_F(TranslatorTest, TranslatesEachCommandIntoTheTargetsStatement)
         EXPECT_EQ(Translate(row.target, row.replaying, row.input, &result), row.statement);
         EXPECT_EQ(result, 1);
     }
-    EXPECT_EQ(FakeOpenHandles(), 0);
 }
 
-TEST_F(TranslatorTest, ApplicationCommandsAreNotTyped)
+TEST(TranslatorTest, ApplicationCommandsAreNotTyped)
 {
     for (const char* input : {"Lexaro.US.Application(Visible: 1)", "Lexaro.US.APPLICATION()"}) {
         int result = 1;
@@ -135,19 +115,11 @@ TEST_F(TranslatorTest, ApplicationCommandsAreNotTyped)
     EXPECT_EQ(Translate(Target::VisualBasic, false, "Lexaro.US.Application"), "objLX.Application");
 }
 
-TEST_F(TranslatorTest, AnOverlongStatementIsCutAtItsLimit)
+TEST(TranslatorTest, AnOverlongStatementIsCutAtItsLimit)
 {
     std::string statement = Translate(Target::Delphi, false, "Lexaro.US.Type(Text: '" + std::string(1100, 'x') + "')");
     EXPECT_EQ(statement.size(), kStatementLimit);
     EXPECT_EQ(statement.substr(0, 21), "objLX.KeyType( 'xxxxx");
-}
-
-TEST_F(TranslatorTest, ADebugModeBoxShowsTheInputAsItStands)
-{
-    m_registry.setValue(HKEY_LOCAL_MACHINE, kSettingsKey, "Debug Mode", REG_BINARY, {1, 0, 0, 0});
-    BoxCatcher boxes;
-    Translate(Target::VisualBasic, false, "Lexaro.US.Type(Text: \"%s%d\")");
-    EXPECT_EQ(boxes.boxes(), (std::vector<CaughtBox>{{"BRRT DEBUG", "Lexaro.US.Type(Text: \"%s%d\")"}}));
 }
 
 TEST(ConvertMeasurementTest, ScalesByTheUnitAndTruncatesTowardsZero)
@@ -165,31 +137,33 @@ TEST(ConvertMeasurementTest, ScalesByTheUnitAndTruncatesTowardsZero)
         EXPECT_EQ(ConvertMeasurement(row.token), row.value) << row.token;
 }
 
-TEST_F(TranslatorTest, EnumerationsInBracesAreTriedAtTheNextOrdinalsToo)
-{
-    EXPECT_EQ(LookupEnumValue("Lexaro", L"Align", 0, L"Top!", TRUE), 7);
-    EXPECT_EQ(FakeOrdinalsAsked(), (std::vector<int>{0, 1}));
-
-    BindFakeCommandLibrary();
-    EXPECT_EQ(LookupEnumValue("Lexaro", L"Align", 0, L"Top!", FALSE), 9999);
-    EXPECT_EQ(FakeOrdinalsAsked(), (std::vector<int>{0}));
-
-    BindFakeCommandLibrary();
-    EXPECT_EQ(LookupEnumValue("Lexaro", L"Align", 0, L"Bottom!", TRUE), 9999);
-    EXPECT_EQ(FakeOrdinalsAsked(), (std::vector<int>{0, 1, 2}));
-    EXPECT_EQ(FakeOpenHandles(), 0);
-
-    EXPECT_EQ(LookupEnumValue("", L"Justify", 0, L"Left!", FALSE), 9999);
-    EXPECT_EQ(LookupEnumValue("Lexaro", L"Unknown", 0, L"Left!", FALSE), 9999);
-    EXPECT_EQ(FakeOpenHandles(), 0);
-}
-
-TEST_F(TranslatorTest, ABraceGroupsSeparatorsDoNotCountAsParameters)
+TEST(TranslatorTest, ABraceGroupsSeparatorsDoNotCountAsParameters)
 {
     // Align's Top! is parameter 1: counted by the ';' outside the braces, not
     // by the one inside them.
     EXPECT_EQ(Translate(Target::VisualBasic, false, "Lexaro.US.Align(0; Top!)"), "objLX.Align 0,  7 ");
     EXPECT_EQ(Translate(Target::VisualBasic, false, "Lexaro.US.Align({0; 1}; Top!)"), "objLX.Align 0, 1,  7 ");
     EXPECT_EQ(Translate(Target::VisualBasic, false, "Lexaro.US.Align(0; 1; Top!)"), "objLX.Align 0, 1, Top!");
+}
+
+TEST(TranslatorTest, EnumerationsAreAskedForByProductCommandOrdinalAndBraces)
+{
+    const struct
+    {
+        const char* input;
+        EnumAsked asked;
+    } kCases[] = {
+        {"Lexaro.US.Justify(Mode: Center!)", {"Lexaro", "Justify", 0, "Center!", false}},
+        {"Vizmora.US.Slide(1; 2;   Fade!)", {"Vizmora", "Slide", 2, "Fade!", false}},
+        {"Lexaro.US.Align({Top!})", {"Lexaro", "Align", 0, "Top!", true}},
+        {"Lexaro.US.Align(0; {1; Top!})", {"Lexaro", "Align", 1, "Top!", true}},
+        // The name ends at its first '!'.
+        {"Lexaro.US.Mark(Two!Parts!)", {"Lexaro", "Mark", 0, "Two!", false}},
+    };
+    for (const auto& row : kCases) {
+        FakeTranslatorSeam seam;
+        Translate(Target::Delphi, false, row.input, nullptr, seam);
+        EXPECT_EQ(seam.asked(), std::vector<EnumAsked>{row.asked}) << row.input;
+    }
 }
 }

@@ -2,31 +2,18 @@
 
 #include "autoscribe_state.h"
 #include "resource.h"
+#include "target_environments.h"
 
 #include <cstdio>
 
 namespace {
 const char kDebugCaption[] = "BRRT DEBUG";
-
-// The string of the target that no longer runs.
-int GoneMessageId()
-{
-    if (bDelphi)
-        return IDS_GONE_DELPHI;
-    if (bVisualBasic)
-        return IDS_GONE_VISUAL_BASIC;
-    if (bExcel)
-        return IDS_GONE_EXCEL;
-    if (bTabulon)
-        return IDS_GONE_TABULON;
-    return IDS_GONE_LEDGERINE;
-}
 }
 
 void ShowInserterMessage(int id)
 {
     if (id == -1)
-        id = GoneMessageId();
+        id = static_cast<int>(CurrentTarget().identity.goneMessageId);
     char text[256] = "";
     char caption[256] = "";
     LoadStringA(g_hInstance, id, text, sizeof text);

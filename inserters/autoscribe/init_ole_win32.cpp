@@ -4,6 +4,7 @@
 #include "inserter_messages.h"
 #include "main_window.h"
 #include "resource.h"
+#include "target_environments.h"
 #include "typer.h"
 
 #include <cstdio>
@@ -21,23 +22,6 @@ const OleApplication kApplications[] = {
     {kInitVizmora, IDS_OBJECT_VIZMORA, IDS_PRODUCT_VIZMORA},
     {kInitTabulon, IDS_OBJECT_TABULON, IDS_PRODUCT_TABULON},
 };
-
-struct OleTemplates
-{
-    UINT declaration;  // 0: the target declares nothing
-    UINT initialisation;
-};
-
-OleTemplates TargetTemplates()
-{
-    if (bDelphi)
-        return {IDS_DECL_DELPHI, IDS_INIT_DELPHI};
-    if (bLedgerine)
-        return {IDS_DECL_LEDGERINE, IDS_INIT_LEDGERINE};
-    if (bTabulon)
-        return {0, IDS_INIT_TABULON};
-    return {IDS_DECL_BASIC, IDS_INIT_BASIC};
-}
 
 void MoveToDesktopCentre(HWND dialog, HWND after, int dx, int dy, UINT flags)
 {
@@ -57,7 +41,7 @@ int RunDialog(int id, DLGPROC procedure)
 }
 
 // The two placement steps and their lines; stops at the first that fails.
-void PlaceAndWrite(int bits, const char* declaration, const char* initialisation)
+void PlaceAndWrite(int bits, const char* declaration, const char* initialisation, UINT reminderId)
 {
     if (declaration[0] != '\0') {
         if (RunDialog(IDD_PLACE_DECL, PlaceCaretDlgProc) == 0)
@@ -68,9 +52,9 @@ void PlaceAndWrite(int bits, const char* declaration, const char* initialisation
     if (RunDialog(IDD_PLACE_INIT, PlaceCaretDlgProc) == 0)
         return;
     WriteOleLines(bits, initialisation, 1);
-    if (bDelphi) {
+    if (reminderId != 0) {
         char reminder[256] = "";
-        LoadStringA(g_hInstance, IDS_OLEAUTO_REMINDER, reminder, sizeof reminder);
+        LoadStringA(g_hInstance, reminderId, reminder, sizeof reminder);
         MessageBoxA(hwndMain, reminder, LoadTitleText(), MB_ICONWARNING);
     }
 }
@@ -102,7 +86,7 @@ int WINAPI OnInitOleButton(DWORD, DWORD, DWORD, DWORD, DWORD, DWORD)
     bInserterActive = FALSE;
     LoadTitleText();
 
-    OleTemplates templates = TargetTemplates();
+    const OleTemplates& templates = CurrentTarget().ole;
     char declaration[128] = "";
     char initialisation[128] = "";
     if (templates.declaration != 0)
@@ -113,7 +97,7 @@ int WINAPI OnInitOleButton(DWORD, DWORD, DWORD, DWORD, DWORD, DWORD)
     if (bits == 0)
         ShowInserterMessage(IDS_NOTHING_TO_DO);
     else if (bits > 0)
-        PlaceAndWrite(bits, declaration, initialisation);
+        PlaceAndWrite(bits, declaration, initialisation, templates.reminder);
 
     ShowWindow(inserter, SW_SHOWNORMAL);
     bInserterActive = TRUE;

@@ -3,7 +3,8 @@
 #include "autoscribe_state.h"
 #include "inserter_messages.h"
 #include "main_window.h"
-#include "translator.h"
+#include "parse_command.h"
+#include "target_environments.h"
 
 #include "suitelink/linkwindow/release_alt.h"
 
@@ -39,36 +40,26 @@ HWND FindChild(HWND parent, const char* className, const char* excludedText = nu
     return nullptr;
 }
 
-HWND FindEditorOf(HWND top)
+HWND FindEditorOf(HWND top, const EditorLocation& location)
 {
-    if (bDelphi)
-        return FindChild(top, "TEditControl");
-    if (bVisualBasic)
+    switch (location.path) {
+    case EditorPath::TopWindow:
         return top;
-    if (bTabulon)
+    case EditorPath::InputLine:
         return GetDlgItem(top, 1);
-    if (bExcel) {
-        HWND desk = FindChild(top, "XLDESK");
-        return desk != nullptr ? FindChild(desk, "EXCEL9", "Debug - ") : nullptr;
+    case EditorPath::ChildOfClass: {
+        HWND container = location.containerClass != nullptr ? FindChild(top, location.containerClass) : top;
+        return container != nullptr ? FindChild(container, location.editorClass, location.skippedTitle) : nullptr;
     }
-    HWND client = FindChild(top, "MDIClient");
-    if (client == nullptr)
-        return nullptr;
-    HWND active = reinterpret_cast<HWND>(SendMessageA(client, WM_MDIGETACTIVE, 0, 0));
-    return active != nullptr ? GetWindow(active, GW_CHILD) : nullptr;
-}
-
-const char* TopWindowClass()
-{
-    if (bDelphi)
-        return "TEditWindow";
-    if (bVisualBasic)
-        return "VBCodeWin";
-    if (bTabulon)
-        return "TBWBaseWdw.7.32";
-    if (bExcel)
-        return "XLMAIN";
-    return "LDGXWINDESKTOP";
+    case EditorPath::ActiveMdiChild: {
+        HWND client = FindChild(top, location.containerClass);
+        if (client == nullptr)
+            return nullptr;
+        HWND active = reinterpret_cast<HWND>(SendMessageA(client, WM_MDIGETACTIVE, 0, 0));
+        return active != nullptr ? GetWindow(active, GW_CHILD) : nullptr;
+    }
+    }
+    return nullptr;
 }
 
 void PressAndRelease(BYTE key)
@@ -85,7 +76,7 @@ bool IsTypeable(unsigned char c)
     return c >= 0x20 && c <= 0x7E;
 }
 
-void TypeCharacter(HWND editor, unsigned char c)
+void TypeCharacter(HWND editor, unsigned char c, Keystrokes keystrokes)
 {
     SHORT keyScan = VkKeyScanA(static_cast<char>(c));
     BYTE virtualKey = LOBYTE(keyScan);
@@ -94,9 +85,9 @@ void TypeCharacter(HWND editor, unsigned char c)
     WPARAM character = c;
     if (shiftState == 0 && isalpha(c))
         character = (virtualKey + 0x20) & 0xFF;
-    WPARAM key = bTabulon ? character : virtualKey;
+    WPARAM key = keystrokes == Keystrokes::CharacterKeys ? character : virtualKey;
     LPARAM lParam = static_cast<LPARAM>(((scan & 0xFF) << 16) | 1);
-    if (bLedgerine) {
+    if (keystrokes == Keystrokes::CharactersOnly) {
         SendMessageA(editor, WM_CHAR, character, lParam);
         return;
     }
@@ -105,10 +96,10 @@ void TypeCharacter(HWND editor, unsigned char c)
     SendMessageA(editor, WM_KEYUP, key, lParam | kKeyUpBits);
 }
 
-void TypeEnter(HWND editor)
+void TypeEnter(HWND editor, EnterKeyDown keyDown)
 {
     LPARAM lParam = static_cast<LPARAM>((MapVirtualKeyA(VK_RETURN, 0) << 16) | 1);
-    if (bLedgerine)
+    if (keyDown == EnterKeyDown::Sent)
         SendMessageA(editor, WM_KEYDOWN, VK_RETURN, lParam);
     else
         PostMessageA(editor, WM_KEYDOWN, VK_RETURN, lParam);
@@ -120,9 +111,10 @@ BOOL (*g_typeLine)(const char* text, BOOL translate) = TypeCommand;
 
 BOOL FindTargetEditor(HWND* top, HWND* editor, char* quote)
 {
-    *top = FindWindowA(TopWindowClass(), nullptr);
-    *editor = *top != nullptr ? FindEditorOf(*top) : nullptr;
-    *quote = bDelphi ? '\'' : '"';
+    const TargetEnvironment& target = CurrentTarget();
+    *top = FindWindowA(target.editor.topClass, nullptr);
+    *editor = *top != nullptr ? FindEditorOf(*top, target.editor) : nullptr;
+    *quote = target.statement.quote;
     return *top != nullptr && *editor != nullptr;
 }
 
@@ -161,15 +153,16 @@ BOOL TypeCommand(const char* text, BOOL translate)
     if (capsLock)
         PressAndRelease(VK_CAPITAL);
     AttachAndFocus(top, editor);
-    if (bTabulon) {
+    const TargetEnvironment& target = CurrentTarget();
+    if (target.editor.path == EditorPath::InputLine) {
         SendMessageA(editor, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(1, 1));
         SendMessageA(editor, WM_LBUTTONUP, MK_LBUTTON, MAKELPARAM(1, 1));
     }
     for (const char* c = line; *c != '\0'; c++) {
         if (IsTypeable(static_cast<unsigned char>(*c)))
-            TypeCharacter(editor, static_cast<unsigned char>(*c));
+            TypeCharacter(editor, static_cast<unsigned char>(*c), target.keys.keystrokes);
     }
-    TypeEnter(editor);
+    TypeEnter(editor, target.keys.enter);
     if (capsLock)
         PressAndRelease(VK_CAPITAL);
     ActivateInserter();

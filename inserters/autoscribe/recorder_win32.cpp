@@ -10,20 +10,13 @@
 #include "typer.h"
 
 #include <new>
-#include <vector>
+#include <string>
 
 RecordedCommand* pRecordHead = nullptr;
 RecordedCommand* pRecordTail = nullptr;
 
 namespace {
 const UINT_PTR kStateTimer = 1000;
-const size_t kCommandLimit = sizeof(RecordedCommand::text) - 1;
-
-struct Mark
-{
-    size_t position;
-    int value;
-};
 
 bool IsShown(HWND dialog, int id)
 {
@@ -141,45 +134,10 @@ void OnStateTimer(HWND dialog)
 }
 }
 
-bool EncodeRecordedText(LPCWSTR text, std::string* encoded)
-{
-    std::vector<WCHAR> plain;
-    std::vector<Mark> marks;
-    // Every character up to the terminator is examined, the last one too.
-    for (size_t i = 0; text[i] != 0; i++) {
-        WCHAR c = text[i];
-        int base = -1;
-        switch (HIBYTE(c)) {
-        case 0xFB: base = 0; break;
-        case 0xFC: base = 256; break;
-        case 0xFD: base = 1024; break;
-        }
-        if (base >= 0) {
-            marks.push_back({i, LOBYTE(c) + base});
-            c = L'~';
-        }
-        plain.push_back(c);
-    }
-    if (plain.size() > kCommandLimit)
-        return false;
-    plain.push_back(0);
-    std::vector<char> narrow(plain.size());
-    g_shared.K6wzToaz(plain.data(), narrow.data());
-    std::string result = narrow.data();
-    // From the last mark to the first, so the earlier positions stay valid;
-    // the tilde that replaced the character closes the mark.
-    for (auto mark = marks.rbegin(); mark != marks.rend() && mark->position < result.size(); ++mark)
-        result.insert(mark->position, "~~" + std::to_string(mark->value) + "~");
-    if (result.size() > kCommandLimit)
-        return false;
-    *encoded = result;
-    return true;
-}
-
 void WINAPI RecorderTextCallback(LPCWSTR text)
 {
     std::string encoded;
-    if (!EncodeRecordedText(text, &encoded)) {
+    if (!EncodeRecordedText(text, g_shared.K6wzToaz, &encoded)) {
         ShowInserterMessage(IDS_TOKEN_TOO_LARGE);
         return;
     }

@@ -7,6 +7,7 @@
 #include "resource.h"
 #include "settings.h"
 #include "shared_procs.h"
+#include "target_environments.h"
 #include "typer.h"
 
 #include "suitelink/linkwindow/link_window.h"
@@ -46,12 +47,14 @@ HWND ActivateInserter()
     if (titleId != 0) {
         found = FindInserterWindow(LoadTitleText());
     } else {
-        for (UINT id = IDS_TITLE_DELPHI; id <= IDS_TITLE_LEDGERINE && found == nullptr; id++) {
-            titleId = id;
+        for (const TargetEnvironment& target : kTargetEnvironments) {
+            titleId = target.identity.titleId;
             found = FindInserterWindow(LoadTitleText());
+            if (found != nullptr)
+                break;
         }
         if (found == nullptr)
-            titleId = IDS_TITLE_LEDGERINE + 1;  // where the search ended
+            titleId++;  // where the search ended, one past the last title
     }
     if (found != nullptr) {
         SetForegroundWindow(found);
@@ -91,8 +94,9 @@ BOOL OpenCommandInserter(HWND owner)
     char initOleText[25] = "";
     LoadStringA(g_hInstance, IDS_RECORD, recordText, sizeof recordText);
     LoadStringA(g_hInstance, IDS_INITIALIZE_OLE, initOleText, sizeof initOleText);
-    if (bTabulon && IsTabulonWarningSuppressed() == 0 &&
-        DialogBoxParamA(g_hInstance, MAKEINTRESOURCEA(IDD_TABULONWARNING), nullptr, TabulonWarningDlgProc, 0) == 0)
+    int warning = CurrentTarget().identity.openingWarning;
+    if (warning != 0 && IsTabulonWarningSuppressed() == 0 &&
+        DialogBoxParamA(g_hInstance, MAKEINTRESOURCEA(warning), nullptr, TabulonWarningDlgProc, 0) == 0)
         return FALSE;
     if (!g_shared.KmacCommandInserter(0, szLanguage, owner, kInserterFlags, titleText, initOleText, recordText, 0,
                                       OnInitOleButton, OnRecordButton)) {

@@ -4,39 +4,24 @@
 #include "inserter_messages.h"
 #include "resource.h"
 #include "shared_procs.h"
+#include "target_environments.h"
 
 #include "suitelink/binding/shared_code_folder.h"
 
 #include <vector>
 
 namespace {
-struct Target
-{
-    BOOL* flag;
-    const char* detectionClass;
-    UINT titleId;
-    int radioButton;
-};
-
-// In the order of detection.
-const Target kTargets[] = {
-    {&bDelphi, "TAppBuilder", IDS_TITLE_DELPHI, IDC_PASTE_DELPHI},
-    {&bVisualBasic, "VBCodeWin", IDS_TITLE_VISUAL_BASIC, IDC_PASTE_VISUAL_BASIC},
-    {&bTabulon, "TBWBaseWdw.7.32", IDS_TITLE_TABULON, IDC_PASTE_TABULON},
-    {&bExcel, "XLMAIN", IDS_TITLE_EXCEL, IDC_PASTE_EXCEL},
-    {&bLedgerine, "LDGXWINDESKTOP", IDS_TITLE_LEDGERINE, IDC_PASTE_LEDGERINE},
-};
-
 void OnPasteInit(HWND dialog)
 {
     RECT desktop;
     GetWindowRect(GetDesktopWindow(), &desktop);
     SetWindowPos(dialog, nullptr, desktop.right / 2 - 155, desktop.bottom / 2 - 44, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     bool checked = false;
-    for (const Target& target : kTargets) {
-        EnableWindow(GetDlgItem(dialog, target.radioButton), *target.flag);
-        if (*target.flag && !checked) {
-            CheckDlgButton(dialog, target.radioButton, BST_CHECKED);
+    for (const TargetEnvironment& target : kTargetEnvironments) {
+        const TargetIdentity& identity = target.identity;
+        EnableWindow(GetDlgItem(dialog, identity.pasteButton), *identity.flag);
+        if (*identity.flag && !checked) {
+            CheckDlgButton(dialog, identity.pasteButton, BST_CHECKED);
             checked = true;
         }
     }
@@ -44,12 +29,12 @@ void OnPasteInit(HWND dialog)
 
 void OnPasteOk(HWND dialog)
 {
-    for (const Target& choice : kTargets) {
-        if (IsDlgButtonChecked(dialog, choice.radioButton) != BST_CHECKED)
+    for (const TargetEnvironment& choice : kTargetEnvironments) {
+        if (IsDlgButtonChecked(dialog, choice.identity.pasteButton) != BST_CHECKED)
             continue;
-        for (const Target& target : kTargets)
-            *target.flag = &target == &choice;
-        titleId = choice.titleId;
+        for (const TargetEnvironment& target : kTargetEnvironments)
+            *target.identity.flag = &target == &choice;
+        titleId = choice.identity.titleId;
         return;
     }
 }
@@ -98,10 +83,11 @@ void ChdirSharedCodeFolder()
 BOOL DetectTargetsAndBind()
 {
     int found = 0;
-    for (const Target& target : kTargets) {
-        *target.flag = FindWindowA(target.detectionClass, nullptr) != nullptr;
-        if (*target.flag) {
-            titleId = target.titleId;
+    for (const TargetEnvironment& target : kTargetEnvironments) {
+        const TargetIdentity& identity = target.identity;
+        *identity.flag = FindWindowA(identity.detectionClass, nullptr) != nullptr;
+        if (*identity.flag) {
+            titleId = identity.titleId;
             found++;
         }
     }

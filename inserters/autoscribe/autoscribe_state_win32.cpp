@@ -5,12 +5,6 @@ HINSTANCE g_hInstance = GetModuleHandleA(nullptr);
 char szLanguage[4] = "US";
 HWND hwndRecordDlg = nullptr;
 
-BOOL bDelphi = FALSE;
-BOOL bVisualBasic = FALSE;
-BOOL bTabulon = FALSE;
-BOOL bExcel = FALSE;
-BOOL bLedgerine = FALSE;
-
 BOOL bInserterActive = FALSE;
 BOOL bReplaying = FALSE;
 CMDINSRECORDER* pRecorder = nullptr;
