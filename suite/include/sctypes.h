@@ -166,7 +166,7 @@ typedef struct tagRETDATA {
 }
 #endif
 
-#ifndef _WIN64
+#if defined(_WIN32) && !defined(_WIN64)
 KD_STATIC_ASSERT(sizeof(DATABLOCK) == 16, "DATABLOCK is 16 bytes");
 KD_STATIC_ASSERT(offsetof(DATABLOCK, wFlags) == 4, "DATABLOCK wFlags at 4");
 KD_STATIC_ASSERT(offsetof(DATABLOCK, uData) == 8, "DATABLOCK uData at 8");
