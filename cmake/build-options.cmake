@@ -33,13 +33,29 @@ set(XT_BIN_DIR ${CMAKE_BINARY_DIR}/bin)
 # Adds every child folder that has a CMakeLists.txt, so a new stand-in or
 # deliverable is one new folder. Their programs and DLLs all land in
 # XT_BIN_DIR, beside one another, so that each finds the others by name.
+#   xt_add_child_folders([NATIVE <folders...>])
+# NATIVE names the only children the native build adds, in a layer whose
+# other folders build for Windows only.
 function(xt_add_child_folders)
+  cmake_parse_arguments(ARG "" "" "NATIVE" ${ARGN})
   set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${XT_BIN_DIR})
   file(GLOB children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}
     CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
   list(SORT children)
   foreach(child ${children})
     get_filename_component(folder ${child} DIRECTORY)
-    add_subdirectory(${folder})
+    if(WIN32 OR NOT DEFINED ARG_NATIVE OR folder IN_LIST ARG_NATIVE)
+      add_subdirectory(${folder})
+    endif()
+  endforeach()
+endfunction()
+
+# Adds the layer folders, in order; the native build only those named in
+# XT_NATIVE_LAYERS (the root's list of the layers with host-able parts).
+function(xt_add_layers)
+  foreach(layer ${ARGN})
+    if(WIN32 OR layer IN_LIST XT_NATIVE_LAYERS)
+      add_subdirectory(${layer})
+    endif()
   endforeach()
 endfunction()

@@ -2,7 +2,8 @@
 // The Win32 types and the few plain calls that the byte- and text-parsing
 // code speaks. The Windows build takes them from <windows.h>; the native build
 // (sanitizers, fuzzers) gets them here, with the same widths as on 32-bit
-// Windows, so the parsers compile unchanged on both.
+// Windows, so the parsers compile unchanged on both. Natively the suite's
+// published headers find them through platform/host/windows.h.
 #ifdef _WIN32
 #include <windows.h>
 #include <objbase.h>
@@ -16,6 +17,7 @@
 #define WINAPI
 #define CALLBACK
 #define APIENTRY
+#define FAR
 
 typedef uint8_t BYTE;
 typedef uint16_t WORD;
@@ -29,10 +31,13 @@ typedef char CHAR;
 typedef char16_t WCHAR;
 typedef const char* LPCSTR;
 typedef char* LPSTR;
+typedef const WCHAR* LPCWSTR;
+typedef WCHAR* LPWSTR;
 typedef void* LPVOID;
 typedef void* HANDLE;
 typedef HANDLE HGLOBAL;
 typedef uintptr_t UINT_PTR;
+typedef intptr_t INT_PTR;
 typedef intptr_t LONG_PTR;
 typedef UINT_PTR WPARAM;
 typedef LONG_PTR LPARAM;
@@ -45,6 +50,14 @@ typedef HDC__* HDC;
 struct HINSTANCE__;
 typedef HINSTANCE__* HINSTANCE;
 typedef HINSTANCE HMODULE;
+struct HMENU__;
+typedef HMENU__* HMENU;
+struct HBITMAP__;
+typedef HBITMAP__* HBITMAP;
+struct tagMSG;
+typedef tagMSG MSG;
+typedef LRESULT(CALLBACK* WNDPROC)(HWND, UINT, WPARAM, LPARAM);
+typedef INT_PTR(CALLBACK* DLGPROC)(HWND, UINT, WPARAM, LPARAM);
 struct IStorage;
 struct IStream;
 

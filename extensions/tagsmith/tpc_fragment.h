@@ -2,7 +2,7 @@
 // The document fragment that carries one third-party code on the clipboard:
 // a prefix header with an index of one packet, then the Third Party Function
 // (group 0xE1, subfunction 0x0B) holding the code's text.
-#include <windows.h>
+#include "platform/platform_types.h"
 
 #include <cstddef>
 

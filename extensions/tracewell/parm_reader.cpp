@@ -1,8 +1,5 @@
 #include "extensions/tracewell/parm_reader.h"
 
-#include "extensions/tracewell/module_state.h"
-#include "extensions/tracewell/resource.h"
-
 #include <cstring>
 
 namespace {
@@ -25,15 +22,13 @@ WORD TakeValue(LPSTR args, LPSTR value, size_t start, size_t length, size_t cons
 }
 }
 
-WORD GetTknParm(LPSTR args, LPSTR value)
+WORD ReadTknParm(LPSTR args, LPSTR value)
 {
     value[0] = '\0';
     if (args[0] == '"') {
         const char* closing = std::strchr(args + 1, '"');
-        if (!closing) {
-            SetDlgItemTextA(g_sendTokenDialog, IDC_STATUS, "Missing closing \"");
+        if (!closing)
             return kTknParmBad;
-        }
         size_t length = static_cast<size_t>(closing - args) - 1;
         return TakeValue(args, value, 1, length, length + 2);
     }

@@ -1,7 +1,7 @@
 #pragma once
 // tracewell's parameter reader: takes the next parameter off the front of an
 // argument text such as "3,\"a b\",,-1)".
-#include <windows.h>
+#include "platform/platform_types.h"
 
 // A value is at most this long; value must hold it and its terminator.
 constexpr int kTknParmMax = 51;
@@ -16,5 +16,9 @@ enum TknParmResult : WORD
 // A quoted value runs to the next double quote; a bare value is a run of
 // letters, digits and '.', after one optional '+' or '-'. A longer value
 // keeps its first kTknParmMax characters, and all of it is taken off args.
-// A missing closing quote is shown on the Send Token dialog's status line.
+// Says nothing itself.
+WORD ReadTknParm(LPSTR args, LPSTR value);
+
+// ReadTknParm, and a missing closing quote shown on the Send Token dialog's
+// status line (Windows build).
 WORD GetTknParm(LPSTR args, LPSTR value);

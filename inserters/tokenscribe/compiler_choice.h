@@ -1,7 +1,7 @@
 #pragma once
 // The development environment the user chose, kept in the registry across
 // runs (HKLM\SOFTWARE\Brindle\SDK\Token Code Generator, "Compiler Type").
-#include <windows.h>
+#include "platform/platform_types.h"
 
 #define COMPILER_CHOICE_KEY "SOFTWARE\\Brindle\\SDK\\Token Code Generator"
 #define COMPILER_CHOICE_VALUE "Compiler Type"
@@ -19,7 +19,7 @@ extern int g_compiler;
 
 bool IsCompiler(int value);
 
-// The stored choice; 0 when there is none, or when the value is not a 4-byte
-// number naming one of the three compilers.
+// The stored choice (Windows build); 0 when there is none, or when the value
+// is not a 4-byte number naming one of the three compilers.
 int ReadCompilerType();
 BOOL WriteCompilerType(int compiler);

@@ -1,7 +1,7 @@
 #pragma once
 // tokenscribe's parameter reader: takes the next parameter off the front of
 // an argument text such as "3,\"a b\",,1.5)".
-#include <windows.h>
+#include "platform/platform_types.h"
 
 // A value is at most this long; value must hold it and its terminator.
 constexpr int kTknParmMax = 127;

@@ -1,20 +1,16 @@
 #include "token_code.h"
 
 #include "compiler_choice.h"
-#include "edit_window.h"
 #include "suitelink/tokens/token_splitter.h"
 #include "parm_reader.h"
-#include "shared_procs.h"
+#include "token_code_calls.h"
 #include "token_templates.h"
-#include "type_line.h"
 
-#include <sctypes.h>
+#include "suite/include/sctypes.h"
 
 #include <cstring>
 #include <string>
 #include <vector>
-
-LineWriter g_writeLine = TypeLine;
 
 namespace {
 
@@ -40,7 +36,7 @@ HINSTANCE LibraryFor(const std::string& product, const std::string& language)
     for (const CommandLibrary& known : g_libraries)
         if (known.product == product && known.language == language)
             return known.library;
-    HINSTANCE library = g_shared.KpidLibraryLoad(product.c_str(), language.c_str());
+    HINSTANCE library = g_tknCodeCalls->KpidLibraryLoad(product.c_str(), language.c_str());
     if (library != nullptr)
         g_libraries.push_back({product, language, library});
     return library;
@@ -57,7 +53,7 @@ void TypePendingLines()
     lines.swap(g_pendingLines);
     for (const std::string& line : lines) {
         if (!g_writeLine(line.c_str())) {
-            ShowCompilerNotRunning();
+            g_tknCodeCalls->ShowCompilerNotRunning();
             return;
         }
     }
@@ -84,17 +80,17 @@ int WriteParameters(KPIDCOMMAND command, WORD count, LPSTR args)
         WORD read = GetTknParm(next, value);
         if (read == kTknParmBad)
             return kTknCodeBadParameter;
-        KPIDPARAM parameter = g_shared.KpidParamFindByOrdinal(command, index);
+        KPIDPARAM parameter = g_tknCodeCalls->KpidParamFindByOrdinal(command, index);
         WORD flags = 0;
         if (read == kTknParmLeftOut) {
-            if (parameter != nullptr && (g_shared.KpidParamGetFlags(parameter) & KPID_PARAM_REQUIRED) != 0) {
+            if (parameter != nullptr && (g_tknCodeCalls->KpidParamGetFlags(parameter) & KPID_PARAM_REQUIRED) != 0) {
                 std::string required = FormatLine("Parameter %d is required", index + 1);
-                MessageBoxA(nullptr, required.c_str(), "Insert Token Information", MB_OK);
+                g_tknCodeCalls->ShowBox(required.c_str(), "Insert Token Information");
                 return kTknCodeRequiredLeftOut;
             }
             flags = TKNPARM_OMITTED;
         }
-        DWORD type = parameter != nullptr ? static_cast<DWORD>(g_shared.KpidParamGetType(parameter)) : 0;
+        DWORD type = parameter != nullptr ? static_cast<DWORD>(g_tknCodeCalls->KpidParamGetType(parameter)) : 0;
         if (g_compiler == kCompilerDelphi)
             WriteAddTknParmPascal(index, type, flags, value);
         else
@@ -117,19 +113,19 @@ int WriteToken(const std::string& product, const std::string& language, std::str
         return kTknCodeBadParameter;
 
     HINSTANCE library = LibraryFor(product, language);
-    WORD atom = GlobalFindAtomA(product.c_str());
+    WORD atom = g_tknCodeCalls->FindProductAtom(product.c_str());
     WCHAR wideName[kCommandSize];
-    g_shared.K6azTowz(name, wideName);
-    KPIDCOMMAND command = g_shared.KpidCommandFindByName(library, atom, wideName);
+    g_tknCodeCalls->K6azTowz(name, wideName);
+    KPIDCOMMAND command = g_tknCodeCalls->KpidCommandFindByName(library, atom, wideName);
     if (command == nullptr)
         return kTknCodeNotFound;
-    g_shared.KpidCommandGetID(command);
-    g_shared.KpidCommandGetType(command);
-    WORD count = g_shared.KpidCommandGetParamCount(command);
+    g_tknCodeCalls->KpidCommandGetID(command);
+    g_tknCodeCalls->KpidCommandGetType(command);
+    WORD count = g_tknCodeCalls->KpidCommandGetParamCount(command);
 
     WriteInitTkn(count);
     int result = WriteParameters(command, count, args);
-    g_shared.KpidCommandRelease(command);
+    g_tknCodeCalls->KpidCommandRelease(command);
     if (result != kTknCodeDone)
         return result;
     WriteSendTkn(product.c_str(), name);
@@ -150,7 +146,7 @@ int InsertTknCode(LPSTR text)
     std::string language;
     if (TakePrefix(rest, product)) {
         if (product == "Tabulon") {
-            MessageBoxA(nullptr, "Tabulon is not a valid TPH-enabled product!", "Error", MB_OK);
+            g_tknCodeCalls->ShowBox("Tabulon is not a valid TPH-enabled product!", "Error");
             return kTknCodeDone;
         }
         TakePrefix(rest, language);
@@ -164,11 +160,7 @@ int InsertTknCode(LPSTR text)
         return result;
     }
     TypePendingLines();
-    HWND inserter = FindWindowA(nullptr, "Insert Token Information");
-    if (inserter != nullptr) {
-        SetForegroundWindow(inserter);
-        SetActiveWindow(inserter);
-    }
+    g_tknCodeCalls->RaiseInserter();
     return kTknCodeDone;
 }
 

@@ -2,7 +2,7 @@
 // Turning the command inserter's text of one command, such as
 // "Lexaro.US.TableCreate(3,3)", into the lines of source that build and send
 // its token, and typing them.
-#include <windows.h>
+#include "platform/platform_types.h"
 
 // Where finished lines go, one call a line: TypeLine in the program. FALSE
 // stops the typing (the edit window is gone).
@@ -17,9 +17,9 @@ enum TknCodeResult
     kTknCodeNotFound = -3,
 };
 
-// Looks the command up in its application's command library and types its
-// lines only once they are all built: a command that cannot be written
-// leaves nothing in the editor.
+// Looks the command up in its application's command library (through
+// g_tknCodeCalls) and types its lines only once they are all built: a
+// command that cannot be written leaves nothing in the editor.
 int InsertTknCode(LPSTR text);
 
 // The lines of one token, in order; each adds to the lines waiting to be typed.

@@ -1,9 +1,11 @@
 #include "token_templates.h"
 
-#include <sctypes.h>
+#include "suite/include/sctypes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -81,6 +83,14 @@ std::string Rounded(double value)
     return FormatLine("%.0f", std::round(value));
 }
 
+// strtol as on Windows, where a long is 32 bits: a value out of range gives
+// the nearest of LONG's limits.
+LONG WholeNumber(const char* value)
+{
+    long long number = std::strtoll(value, nullptr, 10);
+    return static_cast<LONG>(std::clamp<long long>(number, INT32_MIN, INT32_MAX));
+}
+
 std::string NumberSource(ValueKind kind, const char* value)
 {
     switch (kind) {
@@ -89,7 +99,7 @@ std::string NumberSource(ValueKind kind, const char* value)
     case ValueKind::LxuMeasure:
         return Rounded(std::strtod(value, nullptr) * 1200);
     default:
-        return FormatLine("%ld", std::strtol(value, nullptr, 10));
+        return FormatLine("%ld", static_cast<long>(WholeNumber(value)));
     }
 }
 

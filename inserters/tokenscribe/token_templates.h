@@ -1,7 +1,7 @@
 #pragma once
 // The source lines that add one parameter to a token, by PARMTYPE, in C (the
 // two C++ compilers) or in Pascal (Delphi).
-#include <windows.h>
+#include "platform/platform_types.h"
 
 #include <string>
 #include <vector>

@@ -1,5 +1,5 @@
-// tracewell's parameter reader, called directly: one table of argument texts
-// and what each read gives and leaves.
+// tracewell's parameter reader as the sender calls it: a quote without its
+// partner is said on the Send Token dialog's status line.
 #include "extensions/tracewell/module_state.h"
 #include "extensions/tracewell/parm_reader.h"
 #include "extensions/tracewell/resource.h"
@@ -9,48 +9,11 @@
 #include <string>
 
 namespace {
-struct Read
+std::string StatusText(HWND dialog)
 {
-    std::string args;
-    WORD result;
-    std::string value;
-    std::string rest;
-};
-
-Read ReadOnce(const std::string& args)
-{
-    std::string buffer = args;
-    char value[kTknParmMax + 1] = "unset";
-    WORD result = GetTknParm(&buffer[0], value);
-    return {args, result, value, buffer.c_str()};
-}
-
-TEST(GetTknParm, TakesOneParameterOffTheFront)
-{
-    const std::string sixty(60, '7');
-    const Read cases[] = {
-        {"3,3)", kTknParmRead, "3", ",3)"},
-        {"3)", kTknParmRead, "3", ")"},
-        {",x)", kTknParmLeftOut, "", ",x)"},
-        {")", kTknParmLeftOut, "", ")"},
-        {"", kTknParmLeftOut, "", ""},
-        {"\"\",x)", kTknParmRead, "", ",x)"},
-        {"\"a b, (c)\",1)", kTknParmRead, "a b, (c)", ",1)"},
-        {"abc9,1)", kTknParmRead, "abc9", ",1)"},
-        {"-5,2)", kTknParmRead, "-5", ",2)"},
-        {"+5,2)", kTknParmRead, "+5", ",2)"},
-        {"-,2)", kTknParmRead, "-", ",2)"},
-        {"2.5,1)", kTknParmRead, "2.5", ",1)"},
-        {"5-3,1)", kTknParmRead, "5", "-3,1)"},
-        {sixty + ",1)", kTknParmRead, sixty.substr(0, kTknParmMax), ",1)"},
-        {"\"" + sixty + "\",1)", kTknParmRead, sixty.substr(0, kTknParmMax), ",1)"},
-    };
-    for (const Read& row : cases) {
-        Read read = ReadOnce(row.args);
-        EXPECT_EQ(read.result, row.result) << row.args;
-        EXPECT_EQ(read.value, row.value) << row.args;
-        EXPECT_EQ(read.rest, row.rest) << row.args;
-    }
+    char status[40] = "";
+    GetDlgItemTextA(dialog, IDC_STATUS, status, sizeof status);
+    return status;
 }
 
 TEST(GetTknParm, AQuoteWithoutItsPartnerFailsAndSaysSoOnTheStatusLine)
@@ -59,29 +22,22 @@ TEST(GetTknParm, AQuoteWithoutItsPartnerFailsAndSaysSoOnTheStatusLine)
     CreateWindowA("STATIC", "", WS_CHILD, 0, 0, 10, 10, dialog, reinterpret_cast<HMENU>(IDC_STATUS), nullptr,
                   nullptr);
     g_sendTokenDialog = dialog;
-    Read read = ReadOnce("\"abc)");
+    std::string read = "3,\"abc)";
+    char value[kTknParmMax + 1] = "unset";
+    WORD first = GetTknParm(&read[0], value);
+    std::string statusAfterFirst = StatusText(dialog);
+    std::string firstValue = value;
+    WORD second = GetTknParm(&read[1], value);
     g_sendTokenDialog = nullptr;
-    char status[40] = "";
-    GetDlgItemTextA(dialog, IDC_STATUS, status, sizeof status);
+    std::string status = StatusText(dialog);
     DestroyWindow(dialog);
-    EXPECT_EQ(read.result, kTknParmBad);
-    EXPECT_EQ(read.value, "");
-    EXPECT_EQ(read.rest, "\"abc)") << "nothing is taken";
-    EXPECT_STREQ(status, "Missing closing \"");
-}
 
-TEST(GetTknParm, ReadAsTheSenderReadsTheSeparatorsBetweenValues)
-{
-    std::string args = "\"x\",,-2,4.5)";
-    char* cursor = &args[0];
-    std::string values;
-    for (int i = 0; i < 5; ++i) {
-        char value[kTknParmMax + 1];
-        WORD result = GetTknParm(cursor, value);
-        values += std::to_string(result) + ":" + value + " ";
-        if (*cursor)
-            ++cursor;
-    }
-    EXPECT_EQ(values, "1:x 2: 1:-2 1:4.5 2: ");
+    EXPECT_EQ(first, kTknParmRead);
+    EXPECT_EQ(firstValue, "3");
+    EXPECT_EQ(statusAfterFirst, "") << "a good read says nothing";
+    EXPECT_EQ(second, kTknParmBad);
+    EXPECT_STREQ(value, "");
+    EXPECT_STREQ(read.c_str(), ",\"abc)") << "nothing is taken";
+    EXPECT_EQ(status, "Missing closing \"");
 }
 }

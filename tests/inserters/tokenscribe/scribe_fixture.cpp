@@ -1,26 +1,11 @@
 #include "scribe_fixture.h"
 
-#include "inserters/tokenscribe/shared_procs.h"
 #include "inserters/tokenscribe/token_code.h"
-#include "inserters/tokenscribe/type_line.h"
-#include "tests/support/program_folder.h"
-
-#include <rtlib70.h>
-
-#include <gtest/gtest.h>
 
 namespace {
 
-class SharedCodeEnvironment : public testing::Environment
-{
-public:
-    void SetUp() override { ASSERT_TRUE(BindSharedCode()) << "the stand-in shared code beside the tests"; }
-    void TearDown() override { FreeSharedCode(); }
-};
-
-const testing::Environment* const g_environment = testing::AddGlobalTestEnvironment(new SharedCodeEnvironment);
-
 std::vector<std::string> g_recorded;
+LineWriter g_writerBefore = nullptr;
 
 BOOL RecordLine(LPCSTR line)
 {
@@ -30,22 +15,16 @@ BOOL RecordLine(LPCSTR line)
 
 }
 
-TestCommandLibraries::TestCommandLibraries()
-{
-    for (const char* product : {"Lexaro", "Vizmora", "Scribble"})
-        m_registry.setString(HKEY_LOCAL_MACHINE, std::string(KPID_PIDS_KEY) + "\\" + product, "US",
-                                      TestProgramFolder() + "\\tscmds70.dll");
-}
-
 LineRecorder::LineRecorder()
 {
     g_recorded.clear();
+    g_writerBefore = g_writeLine;
     g_writeLine = RecordLine;
 }
 
 LineRecorder::~LineRecorder()
 {
-    g_writeLine = TypeLine;
+    g_writeLine = g_writerBefore;
 }
 
 const std::vector<std::string>& LineRecorder::lines() const

@@ -3,7 +3,6 @@
 #include "inserters/tokenscribe/compiler_choice.h"
 #include "inserters/tokenscribe/token_code.h"
 #include "token_cases.h"
-#include "tests/support/box_catcher.h"
 
 #include <gtest/gtest.h>
 
@@ -29,8 +28,10 @@ protected:
 
 TEST_F(TokenCodeTest, WritesTheLinesOfEachParameterTypeInCAndInPascal)
 {
+    int openBefore = TestCommandLibraries::OpenCommands();
     for (const TokenCase& row : TokenCases())
         EXPECT_EQ(Generated(row.text, row.compiler), row.expect) << row.text << " for " << row.compiler;
+    EXPECT_EQ(TestCommandLibraries::OpenCommands(), openBefore) << "every command found is released";
 }
 
 TEST_F(TokenCodeTest, ALaterShorterTextKeepsNothingOfAnEarlierOne)
@@ -82,20 +83,33 @@ TEST_F(TokenCodeTest, ACommandThatCannotBeWrittenTypesNothing)
         g_compiler = kCompilerVisualCpp;
         std::string buffer = row.text;
         LineRecorder recorder;
-        BoxCatcher boxes;
+        GeneratorBoxes boxes;
+        int openBefore = TestCommandLibraries::OpenCommands();
         EXPECT_EQ(InsertTknCode(&buffer[0]), row.result) << row.text;
         EXPECT_TRUE(recorder.lines().empty()) << row.text;
         EXPECT_EQ(boxes.boxes(), row.boxes) << row.text;
+        EXPECT_EQ(TestCommandLibraries::OpenCommands(), openBefore) << row.text << ": the command is released";
     }
 }
 
+// A whole number beyond a 32-bit LONG is written as its nearest limit, on
+// every build.
 TEST_F(TokenCodeTest, AValueOfTheLongestLengthIsWritten)
 {
-    std::string longest(127, '7');
-    std::string text = "Lexaro.US.Toggle(1," + longest + ")";
-    Lines lines = Generated(text.c_str(), kCompilerVisualCpp);
-    ASSERT_EQ(lines.size(), 5u);
-    EXPECT_EQ(lines[2], "AddTknParm( 1, eParmWordSigned, 0x0000, (PARAMETER)2147483647 );");
+    const struct
+    {
+        std::string value;
+        const char* line;
+    } cases[] = {
+        {std::string(127, '7'), "AddTknParm( 1, eParmWordSigned, 0x0000, (PARAMETER)2147483647 );"},
+        {"-" + std::string(126, '7'), "AddTknParm( 1, eParmWordSigned, 0x0000, (PARAMETER)-2147483648 );"},
+    };
+    for (const auto& row : cases) {
+        std::string text = "Lexaro.US.Toggle(1," + row.value + ")";
+        Lines lines = Generated(text.c_str(), kCompilerVisualCpp);
+        ASSERT_EQ(lines.size(), 5u) << row.value;
+        EXPECT_EQ(lines[2], row.line);
+    }
 }
 
 }

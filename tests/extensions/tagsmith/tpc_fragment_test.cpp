@@ -1,6 +1,7 @@
 // The fragment that carries a third-party code, and the walk that reads the
 // code back from bytes any program may have put on the clipboard.
 #include "tests/extensions/tagsmith/fragment_bytes.h"
+#include "tests/extensions/tagsmith/guarded_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -8,31 +9,6 @@
 #include <vector>
 
 namespace {
-// The bytes at the very end of a readable page, with a page that cannot be
-// read right after them: a read past the end stops the test program.
-class GuardedBytes
-{
-public:
-    explicit GuardedBytes(const std::vector<BYTE>& bytes)
-    {
-        SYSTEM_INFO system;
-        GetSystemInfo(&system);
-        m_page = system.dwPageSize;
-        m_base = static_cast<BYTE*>(VirtualAlloc(nullptr, 2 * m_page, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
-        DWORD old;
-        VirtualProtect(m_base + m_page, m_page, PAGE_NOACCESS, &old);
-        m_data = m_base + m_page - bytes.size();
-        std::copy(bytes.begin(), bytes.end(), m_data);
-    }
-    ~GuardedBytes() { VirtualFree(m_base, 0, MEM_RELEASE); }
-    const BYTE* data() const { return m_data; }
-
-private:
-    DWORD m_page = 0;
-    BYTE* m_base = nullptr;
-    BYTE* m_data = nullptr;
-};
-
 void PutU16(std::vector<BYTE>& bytes, size_t at, WORD value)
 {
     bytes[at] = static_cast<BYTE>(value);
@@ -63,7 +39,7 @@ TEST(TpcFragment, TheLongestTextFillsItsFrameExactly)
     EXPECT_EQ(bytes.back(), 0xE1);
 }
 
-// Each case is walked at the end of a readable page.
+// Each case is walked where a read past its end stops the test program.
 struct WalkCase
 {
     const char* name;
