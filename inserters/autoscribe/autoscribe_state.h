@@ -2,7 +2,7 @@
 // Module state of autoscribe: one instance for the program's lifetime.
 #include "inserters/autoscribe/target_environments.h"
 
-#include <cmdins70.h>
+#include "suite/include/cmdins70.h"
 #include <windows.h>
 
 extern HINSTANCE g_hInstance;

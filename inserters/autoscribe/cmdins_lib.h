@@ -2,7 +2,7 @@
 // CMDINS70, loaded only while commands are recorded: a reference count, the
 // module handle and its seven entry points. Loaded when the count goes from 0
 // to 1, freed when it returns to 0.
-#include <cmdins70.h>
+#include "suite/include/cmdins70.h"
 
 class CCmdInsLib
 {

@@ -3,7 +3,7 @@
 // command-inserter library and types them, translated, at Stop.
 #include "inserters/autoscribe/recorded_text.h"
 
-#include <cmdins70.h>
+#include "suite/include/cmdins70.h"
 
 // One recorded command, allocated zero-filled.
 struct RecordedCommand

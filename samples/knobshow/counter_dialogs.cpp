@@ -5,7 +5,7 @@
 #include "resource.h"
 #include "shared_procs.h"
 
-#include <kdcontrols70.h>
+#include "suite/include/kdcontrols70.h"
 
 #include <algorithm>
 #include <iterator>

@@ -3,8 +3,8 @@
 #include "recorder.h"
 #include "standin_failure.h"
 
-#include <kdcore70.h>
-#include <rtlib70.h>
+#include "suite/include/kdcore70.h"
+#include "suite/include/rtlib70.h"
 
 #include <cstring>
 

@@ -1,5 +1,5 @@
 // The word processor's clipboard formats, the same number in every process.
-#include <kdcore70.h>
+#include "suite/include/kdcore70.h"
 
 extern "C" UINT WINAPI KclpCf_lx7doc(void)
 {

@@ -1,6 +1,6 @@
 // RGB and HLS colours for the colour wheel: hue in degrees, lightness and
 // saturation on the byte scale of red, green and blue.
-#include <kdcore70.h>
+#include "suite/include/kdcore70.h"
 
 #include <algorithm>
 #include <cmath>

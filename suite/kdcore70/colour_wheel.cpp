@@ -4,8 +4,8 @@
 #include "control_support.h"
 #include "window_classes.h"
 
-#include <kdcontrols70.h>
-#include <kdcore70.h>
+#include "suite/include/kdcontrols70.h"
+#include "suite/include/kdcore70.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "control_support.h"
 
-#include <kdcontrols70.h>
+#include "suite/include/kdcontrols70.h"
 
 #include <map>
 #include <mutex>

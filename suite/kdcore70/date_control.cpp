@@ -2,7 +2,7 @@
 #include "control_support.h"
 #include "window_classes.h"
 
-#include <kdcontrols70.h>
+#include "suite/include/kdcontrols70.h"
 
 #include <cstdio>
 

@@ -1,6 +1,6 @@
 // The dialog manager: modal and modeless dialogs, with the modeless ones kept
 // in a list so that one call in a message loop serves all of them.
-#include <kdcore70.h>
+#include "suite/include/kdcore70.h"
 
 #include <algorithm>
 #include <mutex>

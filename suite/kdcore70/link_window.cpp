@@ -3,7 +3,7 @@
 // its own procedure to the program and forwards through it.
 #include "window_classes.h"
 
-#include <kdcore70.h>
+#include "suite/include/kdcore70.h"
 
 #include <atomic>
 #include <cstring>

@@ -1,5 +1,5 @@
 // Menu building by the extensions, recorded in the host's menu object.
-#include <kdcore70.h>
+#include "suite/include/kdcore70.h"
 
 namespace {
 void Record(KMENUOBJECT* menu, const KMENUCALL& call)

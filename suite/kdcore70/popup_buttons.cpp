@@ -6,7 +6,7 @@
 #include "popup_menu.h"
 #include "window_classes.h"
 
-#include <kdcontrols70.h>
+#include "suite/include/kdcontrols70.h"
 
 namespace {
 enum class Opens { Below, Beside };

@@ -1,7 +1,7 @@
 // Popup menus of the popup button controls.
 #include "popup_menu.h"
 
-#include <kdcore70.h>
+#include "suite/include/kdcore70.h"
 
 namespace {
 const char MENU_PROPERTY[] = "KdPopupMenu";

@@ -1,5 +1,5 @@
 // The suite's 16-bit strings: one character per byte each way.
-#include <kdcore70.h>
+#include "suite/include/kdcore70.h"
 
 extern "C" void WINAPI K6azTowz(LPCSTR source, LPWSTR destination)
 {

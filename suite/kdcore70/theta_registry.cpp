@@ -1,6 +1,6 @@
 // Dynamic commands: the command objects an extension makes, and the commands
 // registered for each application with their temporary ids.
-#include <kdcore70.h>
+#include "suite/include/kdcore70.h"
 
 #include <mutex>
 #include <set>

@@ -1,6 +1,6 @@
 // The suite's shared message, task parameters, message box and the entries
 // that are bound but never called.
-#include <kdcore70.h>
+#include "suite/include/kdcore70.h"
 
 #include <atomic>
 

@@ -1,8 +1,8 @@
 // Registration of the shared window classes, one row per class.
 #include "window_classes.h"
 
-#include <kdcontrols70.h>
-#include <kdcore70.h>
+#include "suite/include/kdcontrols70.h"
+#include "suite/include/kdcore70.h"
 
 WNDPROC g_editBase;
 WNDPROC g_comboBase;

@@ -2,7 +2,7 @@
 // top-level windows such as dialogs.
 #include "window_placement.h"
 
-#include <kdcore70.h>
+#include "suite/include/kdcore70.h"
 
 #include <algorithm>
 #include <mutex>

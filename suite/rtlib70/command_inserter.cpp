@@ -6,8 +6,8 @@
 #include "inserter_dialog.h"
 #include "standin_failure.h"
 
-#include <kdcore70.h>
-#include <rtlib70.h>
+#include "suite/include/kdcore70.h"
+#include "suite/include/rtlib70.h"
 
 #include <cstring>
 #include <string>

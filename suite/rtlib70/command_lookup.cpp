@@ -4,7 +4,7 @@
 #include "command_table.h"
 #include "definition_resource.h"
 
-#include <rtlib70.h>
+#include "suite/include/rtlib70.h"
 
 #include <algorithm>
 #include <mutex>

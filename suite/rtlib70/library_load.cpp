@@ -1,6 +1,6 @@
 // An application's command library, loaded from the path the registry gives
 // for the application and the language.
-#include <rtlib70.h>
+#include "suite/include/rtlib70.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "standin_failure.h"
 
-#include <rtlib70.h>
+#include "suite/include/rtlib70.h"
 
 #include <sstream>
 #include <string>

@@ -2,7 +2,7 @@
 // The five-page wizard: compiler, project name and folder, the custom
 // functions, and the folder the files go into; Finish writes them.
 #include "wizards/cellwright/tbw_function.h"
-#include "wizards/identifiers/project_fields.h"
+#include "wizardkit/identifiers/project_fields.h"
 
 #include "forms/buttons.h"
 #include "forms/form.h"

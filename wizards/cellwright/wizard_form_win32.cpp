@@ -5,8 +5,8 @@
 #include "wizards/cellwright/function_info_form.h"
 #include "wizards/cellwright/prototype_texts.h"
 #include "wizards/cellwright/resource.h"
-#include "wizards/identifiers/project_path.h"
-#include "wizards/output/generated_file.h"
+#include "wizardkit/identifiers/project_path.h"
+#include "wizardkit/output/generated_file.h"
 
 #include "forms/application.h"
 #include "forms/message_dialogs.h"

@@ -1,6 +1,6 @@
 #include "wizards/plugwright/menu_options_form.h"
 
-#include "wizards/identifiers/identifier_rules.h"
+#include "wizardkit/identifiers/identifier_rules.h"
 #include "wizards/plugwright/menu_parent.h"
 #include "wizards/plugwright/resource.h"
 #include "wizards/plugwright/wizard_form.h"

@@ -3,7 +3,7 @@
 // replaced only after the user says Yes; a file that cannot be written is
 // reported and the others are still written; missing templates are named in
 // one warning at the end.
-#include "wizards/output/generated_file.h"
+#include "wizardkit/output/generated_file.h"
 #include "wizards/plugwright/project_files.h"
 
 #include <string>

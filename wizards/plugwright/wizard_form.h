@@ -3,7 +3,7 @@
 // whether to add menus and buttons, the items, the commands to watch, and
 // Finish, which writes the project.
 #include "wizards/plugwright/theta.h"
-#include "wizards/identifiers/project_fields.h"
+#include "wizardkit/identifiers/project_fields.h"
 
 #include "forms/buttons.h"
 #include "forms/directory_list.h"

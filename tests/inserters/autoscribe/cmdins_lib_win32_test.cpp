@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <rtlib70.h>
+#include "suite/include/rtlib70.h"
 
 namespace {
 HMODULE LoadedCmdIns()

@@ -11,7 +11,7 @@
 #include "tests/support/fake_editors.h"
 #include "tests/support/registry_fixture.h"
 
-#include <rtlib70.h>
+#include "suite/include/rtlib70.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 #include "tests/support/scratch_folder.h"
 #include "tests/support/wait_until.h"
 
-#include <rtlib70.h>
+#include "suite/include/rtlib70.h"
 
 #include <gtest/gtest.h>
 

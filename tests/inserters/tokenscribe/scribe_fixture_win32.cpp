@@ -3,7 +3,7 @@
 #include "inserters/tokenscribe/shared_procs.h"
 #include "tests/support/program_folder.h"
 
-#include <rtlib70.h>
+#include "suite/include/rtlib70.h"
 
 #include <gtest/gtest.h>
 

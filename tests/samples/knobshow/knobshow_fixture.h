@@ -5,8 +5,8 @@
 // knobshow's dialogs opened modeless from the test program's resources.
 #include "samples/knobshow/shared_procs.h"
 
-#include <kdcontrols70.h>
-#include <kdcore70.h>
+#include "suite/include/kdcontrols70.h"
+#include "suite/include/kdcore70.h"
 
 #include <windows.h>
 

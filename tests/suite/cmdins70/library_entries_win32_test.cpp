@@ -3,9 +3,9 @@
 // initialization and its shutdown, and the conversions.
 #include "link_window.h"
 
-#include <cmdins70.h>
-#include <kdcore70.h>
-#include <rtlib70.h>
+#include "suite/include/cmdins70.h"
+#include "suite/include/kdcore70.h"
+#include "suite/include/rtlib70.h"
 
 #include <gtest/gtest.h>
 

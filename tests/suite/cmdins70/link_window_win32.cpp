@@ -1,6 +1,6 @@
 #include "link_window.h"
 
-#include <kdcore70.h>
+#include "suite/include/kdcore70.h"
 
 #include <cstring>
 

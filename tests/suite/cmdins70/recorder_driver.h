@@ -2,7 +2,7 @@
 // Plays the suite's side of a recording: finds the recorder's control window
 // and sends it WM_COPYDATA from another thread, as another program would,
 // while this thread keeps processing its messages.
-#include <cmdins70.h>
+#include "suite/include/cmdins70.h"
 
 #include <string>
 

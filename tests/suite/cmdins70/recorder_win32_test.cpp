@@ -3,8 +3,8 @@
 #include "link_window.h"
 #include "recorder_driver.h"
 
-#include <cmdins70.h>
-#include <rtlib70.h>
+#include "suite/include/cmdins70.h"
+#include "suite/include/rtlib70.h"
 
 #include <gtest/gtest.h>
 

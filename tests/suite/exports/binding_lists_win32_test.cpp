@@ -1,9 +1,9 @@
 // Every name that a deliverable binds from the suite's libraries resolves in
 // the stand-ins by GetProcAddress: a missing or decorated name makes a code
 // inserter refuse to start without a word.
-#include <cmdins70.h>
-#include <kdcore70.h>
-#include <rtlib70.h>
+#include "suite/include/cmdins70.h"
+#include "suite/include/kdcore70.h"
+#include "suite/include/rtlib70.h"
 
 #include <gtest/gtest.h>
 

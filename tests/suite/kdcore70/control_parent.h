@@ -3,7 +3,7 @@
 // its children send (WM_COMMAND) and reads the controls' message logs.
 #include "shared_core.h"
 
-#include <kdcontrols70.h>
+#include "suite/include/kdcontrols70.h"
 
 #include <string>
 #include <vector>

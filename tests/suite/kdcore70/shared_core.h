@@ -1,7 +1,7 @@
 #pragma once
 // The stand-in shared-code core, loaded by plain name and bound by name as
 // the deliverables bind it; unloaded again when the object goes.
-#include <kdcore70.h>
+#include "suite/include/kdcore70.h"
 
 class SharedCore
 {

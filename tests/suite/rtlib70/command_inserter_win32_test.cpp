@@ -2,8 +2,8 @@
 // text typed into its edit box, then Insert, an extra button or Close.
 #include "tests/support/dialog_watch.h"
 
-#include <kdcore70.h>
-#include <rtlib70.h>
+#include "suite/include/kdcore70.h"
+#include "suite/include/rtlib70.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // libraries, as the code inserters, tracewell and plugwright look them up.
 #include "command_libraries.h"
 
-#include <rtlib70.h>
+#include "suite/include/rtlib70.h"
 
 #include <gtest/gtest.h>
 

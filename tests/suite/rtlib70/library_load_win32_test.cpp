@@ -5,7 +5,7 @@
 
 #include "tests/support/registry_fixture.h"
 
-#include <rtlib70.h>
+#include "suite/include/rtlib70.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The registry fixture puts back what a test changed.
 #include "tests/support/registry_fixture.h"
 
-#include <rtlib70.h>
+#include "suite/include/rtlib70.h"
 
 #include <gtest/gtest.h>
 

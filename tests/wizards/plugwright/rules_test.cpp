@@ -1,6 +1,6 @@
 // The wizard's pure rules: names, the parent menu an item is given, and the
 // page Next and Back lead to.
-#include "wizards/identifiers/identifier_rules.h"
+#include "wizardkit/identifiers/identifier_rules.h"
 #include "wizards/plugwright/menu_parent.h"
 #include "wizards/plugwright/page_flow.h"
 

@@ -2,7 +2,7 @@
 // while the others are written, and missing templates are named in one
 // error at the end.
 #include "tests/wizards/plugwright/item_fixture.h"
-#include "wizards/output/testing/scripted_output.h"
+#include "wizardkit/output/testing/scripted_output.h"
 #include "wizards/plugwright/source_generator.h"
 
 #include "tests/support/file_text.h"

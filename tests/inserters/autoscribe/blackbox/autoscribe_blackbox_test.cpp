@@ -4,8 +4,8 @@
 #include "tests/support/program_folder.h"
 #include "tests/support/registry_fixture.h"
 
-#include <cmdins70.h>
-#include <rtlib70.h>
+#include "suite/include/cmdins70.h"
+#include "suite/include/rtlib70.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Writing one generated file: the bytes as they are, an existing file
 // replaced only after Yes, and a file that cannot be written reported.
-#include "wizards/output/testing/scripted_output.h"
+#include "wizardkit/output/testing/scripted_output.h"
 
 #include "tests/support/file_text.h"
 

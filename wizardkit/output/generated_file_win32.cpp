@@ -1,4 +1,4 @@
-#include "wizards/output/generated_file.h"
+#include "wizardkit/output/generated_file.h"
 
 #include "forms/file_helpers.h"
 #include "forms/message_dialogs.h"

@@ -1,7 +1,7 @@
-#include "wizards/identifiers/project_fields.h"
+#include "wizardkit/identifiers/project_fields.h"
 
-#include "wizards/identifiers/identifier_rules.h"
-#include "wizards/identifiers/project_path.h"
+#include "wizardkit/identifiers/identifier_rules.h"
+#include "wizardkit/identifiers/project_path.h"
 
 #include "forms/file_helpers.h"
 #include "forms/message_dialogs.h"

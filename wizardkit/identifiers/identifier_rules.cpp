@@ -1,4 +1,4 @@
-#include "wizards/identifiers/identifier_rules.h"
+#include "wizardkit/identifiers/identifier_rules.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "wizards/output/testing/scripted_output.h"
+#include "wizardkit/output/testing/scripted_output.h"
 
 #include <atomic>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "wizards/output/generated_file.h"
+#include "wizardkit/output/generated_file.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "wizards/identifiers/project_path.h"
+#include "wizardkit/identifiers/project_path.h"
 
 namespace wizards {
 

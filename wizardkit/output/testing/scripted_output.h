@@ -2,7 +2,7 @@
 // For tests of what writes generated files, in both builds: a folder of the
 // test's own, removed with what it holds, and prompts that answer as
 // scripted and note what they were asked and shown.
-#include "wizards/output/generated_file.h"
+#include "wizardkit/output/generated_file.h"
 
 #include <string>
 #include <vector>
