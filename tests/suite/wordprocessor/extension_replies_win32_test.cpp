@@ -2,6 +2,7 @@
 // and its third-party codes taken in from the clipboard and searched, each
 // found code copied back in the document format.
 #include "suite/wordprocessor/extension_replies.h"
+#include "tests/suite/exthost/document_clipboard_fixture.h"
 #include "tests/suite/wordprocessor/code_bytes.h"
 
 #include <gtest/gtest.h>
@@ -43,42 +44,13 @@ TEST(WordProcessorReplies, TheCurrentDocumentIsNamedWithoutItsFolder)
     EXPECT_EQ(NamedDocument(""), "") << "no document open";
 }
 
-class DocumentClipboard : public ::testing::Test
+class DocumentClipboard : public DocumentClipboardFixture
 {
 protected:
     void SetUp() override
     {
-        m_sharedCode = LoadLibraryA(KDCORE70_DLL);
-        auto format = reinterpret_cast<PFN_KclpCf_lx7doc>(
-            reinterpret_cast<void*>(GetProcAddress(m_sharedCode, "KclpCf_lx7doc")));
-        ASSERT_TRUE(format);
-        m_format = format();
+        DocumentClipboardFixture::SetUp();
         AnswerAsWordProcessor(m_host, "C:\\docs\\REPORT.LXD", m_codes);
-    }
-    void TearDown() override { FreeLibrary(m_sharedCode); }
-
-    void Put(const std::vector<BYTE>& bytes)
-    {
-        HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes.size());
-        std::copy(bytes.begin(), bytes.end(), static_cast<BYTE*>(GlobalLock(block)));
-        GlobalUnlock(block);
-        ASSERT_TRUE(OpenClipboard(nullptr));
-        EmptyClipboard();
-        SetClipboardData(m_format, block);
-        CloseClipboard();
-    }
-    std::vector<BYTE> Held()
-    {
-        std::vector<BYTE> bytes;
-        if (!OpenClipboard(nullptr))
-            return bytes;
-        if (HANDLE data = GetClipboardData(m_format)) {
-            const BYTE* locked = static_cast<const BYTE*>(GlobalLock(data));
-            bytes.assign(locked, locked + GlobalSize(data));
-            GlobalUnlock(data);
-        }
-        CloseClipboard();
-        return bytes;
     }
     std::vector<std::string> Texts() const
     {
@@ -100,8 +72,6 @@ protected:
         return found;
     }
 
-    HMODULE m_sharedCode = nullptr;
-    UINT m_format = 0;
     ExtensionHost m_host{"Lexaro"};
     DocumentCodes m_codes;
 };
