@@ -14,7 +14,7 @@ screenshot="$PWD/$build/pagiro-window.png"
 if [ "${1:-}" != "--in-wine" ]; then
   ./scripts/setup-machine.sh
   cmake --preset win32 >/dev/null
-  cmake --build --preset win32 --target PAGIRO make_example_document make_example_graphics
+  cmake --build --preset win32 --target PAGIRO make_example_document make_example_graphics window_ready
   exec ./scripts/with-wine.sh "$build" "$0" --in-wine
 fi
 
@@ -33,12 +33,12 @@ wine "$build/inspector/shell/PAGIRO.exe" "$(windows_path "$example")" &
 pagiro=$!
 trap 'kill "$pagiro" 2>/dev/null || true' EXIT
 rm -f "$screenshot"
+# The picture is taken once the window has painted its page tabs and the Back
+# button; then the X window is looked up by its title.
 window=""
-for _ in $(seq 1 100); do
+if wine "$build/scripts/window_ready/window_ready.exe" "$title" SysTabControl32 Button=Back; then
   window=$(xwininfo -root -tree | grep -F "\"$title\"" | awk '{print $1}' | head -n 1 || true)
-  [ -n "$window" ] && break
-  sleep 0.2
-done
+fi
 if [ -z "$window" ] || ! timeout 30 import -window "$window" "$screenshot" || [ ! -s "$screenshot" ]; then
   echo "run-inspector: no screenshot of the window \"$title\"" >&2
   exit 1

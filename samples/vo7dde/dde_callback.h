@@ -1,5 +1,6 @@
 #pragma once
-// The DDEML callback: reports each completed asynchronous transaction in a box.
+// The DDEML callback: reports each completed asynchronous transaction in a box
+// and clears it from its conversation.
 #include <windows.h>
 #include <ddeml.h>
 

@@ -19,8 +19,8 @@ void ClearPending(DWORD transaction)
 }
 }
 
-HDDEDATA CALLBACK DdeSampleCallback(UINT type, UINT, HCONV, HSZ, HSZ item, HDDEDATA data, ULONG_PTR transaction,
-                                    ULONG_PTR)
+HDDEDATA CALLBACK DdeSampleCallback(UINT type, UINT, HCONV conversation, HSZ, HSZ item, HDDEDATA data,
+                                    ULONG_PTR transaction, ULONG_PTR)
 {
     if (type != XTYP_XACT_COMPLETE)
         return nullptr;
@@ -29,6 +29,13 @@ HDDEDATA CALLBACK DdeSampleCallback(UINT type, UINT, HCONV, HSZ, HSZ item, HDDED
     char itemName[NAME_SIZE] = "";
     if (item != nullptr)
         DdeQueryStringA(idInst, item, itemName, sizeof itemName, CP_WINANSI);
+    // Wine keeps a completed transaction queued in its conversation and checks
+    // every later reply against it, so no later transaction there would ever
+    // complete; abandoning it by id removes nothing, abandoning them all does.
+    // At most one is pending per conversation, and it has just completed.
+    // Done once the item's name is read (the item handle goes with it) and
+    // before the box, whose loop may already carry the next reply.
+    DdeAbandonTransaction(idInst, conversation, 0);
     char text[DATA_SIZE] = "";
     if (data == nullptr) {
         AppendText(text, sizeof text, itemName);

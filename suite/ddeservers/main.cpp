@@ -2,7 +2,7 @@
 //                    [--refuse-transactions] [--repeat-requests <n>]
 //                    [--item <service>|<topic>|<item>=<text>]... [--log <file>]
 // Serves the suite applications' DDE services until its window "DDE servers
-// stand-in" is closed; the window appears once the services are registered.
+// stand-in" is closed; the window shows once the services are registered.
 #include "suite/ddeservers/dde_servers.h"
 
 #include "suite/arguments/program_arguments.h"
@@ -76,9 +76,16 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
     windowClass.lpfnWndProc = StandInWndProc;
     windowClass.hInstance = instance;
     windowClass.lpszClassName = "DdeServersStandIn";
+    windowClass.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     RegisterClassA(&windowClass);
-    CreateWindowA("DdeServersStandIn", "DDE servers stand-in", WS_OVERLAPPED, 0, 0, 200, 80, nullptr, nullptr,
-                  instance, nullptr);
+    HWND window = CreateWindowA("DdeServersStandIn", "DDE servers stand-in", WS_OVERLAPPEDWINDOW, 0, 0, 360, 90,
+                                nullptr, nullptr, instance, nullptr);
+    HWND note = CreateWindowA("STATIC", "Serving the suite's DDE services. Close this window to stop them.",
+                              WS_CHILD | WS_VISIBLE, 10, 12, 330, 36, window, nullptr, instance, nullptr);
+    SendMessageA(note, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
+    // Shown without taking the activation: there is nothing to type into.
+    ShowWindow(window, SW_SHOWNOACTIVATE);
 
     MSG message;
     while (GetMessageA(&message, nullptr, 0, 0) > 0) {

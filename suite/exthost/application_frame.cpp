@@ -1,7 +1,9 @@
 #include "suite/exthost/application_frame.h"
 
+#include "suite/exthost/command_focus.h"
 #include "suite/exthost/dyna_command_info.h"
 #include "suite/exthost/menu_bar.h"
+#include "suite/exthost/owned_windows.h"
 
 bool OpenApplicationFrame(ApplicationFrame& frame, const std::string& title, const std::string& library)
 {
@@ -18,7 +20,12 @@ bool OpenApplicationFrame(ApplicationFrame& frame, const std::string& title, con
     SetMenu(host.window(), BuildMenuBar(frame.menu, [atom](WORD id) { return DynaCommandMenuText(atom, id); }));
     host.SetMessageHandler([&host](HWND, UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
         if (message == WM_COMMAND && HIWORD(wParam) == 0) {
+            FocusFrameForCommand(host.window());
             host.DeliverToken(LOWORD(wParam));
+            result = 0;
+            return true;
+        }
+        if (KeepOwnedWindowsAbove(host.window(), message, wParam)) {
             result = 0;
             return true;
         }

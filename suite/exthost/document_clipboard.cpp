@@ -36,16 +36,30 @@ void PutClipboardData(UINT format, const std::vector<BYTE>& bytes)
 }
 }
 
+std::vector<BYTE> ExtensionHost::TakeDocumentFragment()
+{
+    std::vector<BYTE> bytes;
+    UINT format = m_documentFormat ? m_documentFormat() : 0;
+    if (format && OpenClipboard(m_window)) {
+        bytes = ReadClipboardData(format);
+        CloseClipboard();
+    }
+    return bytes;
+}
+
+void ExtensionHost::PutDocumentFragment(const std::vector<BYTE>& fragment)
+{
+    UINT format = m_documentFormat ? m_documentFormat() : 0;
+    if (format && OpenClipboard(m_window)) {
+        PutClipboardData(format, fragment);
+        CloseClipboard();
+    }
+}
+
 void ExtensionHost::RunClipboardSide(const TokenReply& reply)
 {
-    if (!reply.takeClipboardFragment && !reply.putClipboardFragment)
-        return;
-    UINT format = m_documentFormat ? m_documentFormat() : 0;
-    bool open = format && OpenClipboard(m_window);
     if (reply.takeClipboardFragment)
-        m_takenFragments.push_back(open ? ReadClipboardData(format) : std::vector<BYTE>());
-    if (open && reply.putClipboardFragment)
-        PutClipboardData(format, *reply.putClipboardFragment);
-    if (open)
-        CloseClipboard();
+        m_takenFragments.push_back(TakeDocumentFragment());
+    if (reply.putClipboardFragment)
+        PutDocumentFragment(*reply.putClipboardFragment);
 }

@@ -81,6 +81,10 @@ public:
     // Replies to tokens the library sends; unscripted ids get
     // UnknownCommandReply().
     void Script(WORD tokenId, const TokenReply& reply) { m_replies[tokenId] = reply; }
+    // Replies worked out when the token arrives, from what the application
+    // keeps (a stand-in's document); they come before the scripted ones.
+    using TokenAnswer = std::function<TokenReply()>;
+    void Answer(WORD tokenId, TokenAnswer answer) { m_answers[tokenId] = std::move(answer); }
     // Handed the messages the host window does not run itself (menu commands
     // of an application stand-in); returns true when it handled one.
     using MessageHandler = std::function<bool(HWND, UINT, WPARAM, LPARAM, LRESULT&)>;
@@ -104,6 +108,11 @@ public:
     // The fragments taken from the clipboard, one per token scripted to take
     // one (empty when the clipboard held none).
     const std::vector<std::vector<BYTE>>& takenFragments() const { return m_takenFragments; }
+    // The word processor's clipboard side, for answers: the fragment in the
+    // shared code's document format (empty when the clipboard holds none),
+    // and a fragment put there in place of all the clipboard held.
+    std::vector<BYTE> TakeDocumentFragment();
+    void PutDocumentFragment(const std::vector<BYTE>& fragment);
     const FreeCounts& freeCounts() const { return m_frees; }
     int outstandingRetVals() const { return static_cast<int>(m_outstanding.size()); }
     int outstandingBlocks() const { return m_outstandingBlocks; }
@@ -113,6 +122,7 @@ public:
 private:
     static LRESULT CALLBACK HostWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT RunToken(const RETDATA* retData);
+    TokenReply ReplyTo(WORD tokenId);
     void RecordToken(const TOKENDATA& token, const RETDATA& retData);
     LPRETVAL LendRetVal(const TokenReply& reply);
     void TakeBack(LPRETVAL retVal);
@@ -133,6 +143,7 @@ private:
     EntryResults m_entryResults;
     std::vector<int> m_calls;
     std::map<WORD, TokenReply> m_replies;
+    std::map<WORD, TokenAnswer> m_answers;
     MessageHandler m_messageHandler;
     std::vector<SentToken> m_sent;
     std::vector<std::vector<BYTE>> m_takenFragments;

@@ -59,18 +59,25 @@ LRESULT ExtensionHost::RunToken(const RETDATA* retData)
         return static_cast<BYTE>(eTknInvalidParameter);
     }
     RecordToken(*retData->lpTokenData, *retData);
-    const SentToken& sent = m_sent.back();
-    auto scripted = m_replies.find(retData->lpTokenData->wTokenID);
-    TokenReply reply = scripted != m_replies.end() ? scripted->second : UnknownCommandReply();
-    if (sent.countBeyondBlock) {
-        reply = TokenReply();
+    TokenReply reply;
+    if (m_sent.back().countBeyondBlock) {
         reply.result = static_cast<BYTE>(eTknInvalidParameter);
     } else {
+        reply = ReplyTo(retData->lpTokenData->wTokenID);
         RunClipboardSide(reply);
     }
     if (retData->lplpRetVal && !reply.leaveCellNull)
         *retData->lplpRetVal = LendRetVal(reply);
     return reply.result;
+}
+
+TokenReply ExtensionHost::ReplyTo(WORD tokenId)
+{
+    auto answer = m_answers.find(tokenId);
+    if (answer != m_answers.end())
+        return answer->second();
+    auto scripted = m_replies.find(tokenId);
+    return scripted != m_replies.end() ? scripted->second : UnknownCommandReply();
 }
 
 void ExtensionHost::RecordToken(const TOKENDATA& token, const RETDATA& retData)

@@ -1,7 +1,9 @@
 #include "suite/wordprocessor/extensions_frame.h"
 
+#include "suite/exthost/command_focus.h"
 #include "suite/exthost/dyna_command_info.h"
 #include "suite/exthost/message_loop.h"
+#include "suite/exthost/owned_windows.h"
 #include "suite/exthost/proc_cast.h"
 #include "suite/include/scwin32.h"
 #include "suite/wordprocessor/button_bar.h"
@@ -13,6 +15,7 @@
 namespace {
 const char kFrameClass[] = "LexaroStandInFrame";
 const int kStatusHeight = 20;
+const int kLabelHeight = 18;
 const char kApplicationName[] = "Lexaro";
 
 std::string WithoutAmpersands(std::string text)
@@ -64,8 +67,13 @@ bool ExtensionsFrame::Open(const std::vector<ListedExtension>& list)
                              0, 10, 10, m_window, nullptr, frameClass.hInstance, nullptr);
     m_status = CreateWindowA("STATIC", "", WS_CHILD | WS_VISIBLE | SS_LEFTNOWORDWRAP | SS_SUNKEN, 0, 0, 10, 10,
                              m_window, nullptr, frameClass.hInstance, nullptr);
-    SendMessageA(m_report, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
-    SendMessageA(m_status, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
+    m_codesLabel = CreateWindowA("STATIC", "Third-party codes in the document:", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10,
+                                 m_window, nullptr, frameClass.hInstance, nullptr);
+    m_codes = CreateWindowA("LISTBOX", "", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | LBS_NOINTEGRALHEIGHT, 0, 0,
+                            10, 10, m_window, nullptr, frameClass.hInstance, nullptr);
+    for (HWND child : {m_report, m_status, m_codesLabel, m_codes})
+        SendMessageA(child, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
+    m_document.OnChange([this] { ShowCodes(); });
     LoadListed(list);
     BuildBars();
     LayOut();
@@ -80,10 +88,10 @@ void ExtensionsFrame::LoadListed(const std::vector<ListedExtension>& list)
     for (const ListedExtension& listed : list) {
         auto host = std::make_unique<ExtensionHost>(kApplicationName);
         LoadStatus status = host->Load(listed.path);
-        std::string line = listed.valueName + "  " + listed.path + ": ";
+        std::string line = (listed.valueName.empty() ? "" : listed.valueName + "  ") + listed.path + ": ";
         if (status == LoadStatus::Loaded) {
             line += "loaded";
-            ScriptWordProcessorReplies(*host, m_documentPath);
+            AnswerAsWordProcessor(*host, m_documentPath, m_document);
             m_hosts.push_back(std::move(host));
         } else {
             line += std::string("could not be loaded: ") + LoadStatusText(status);
@@ -116,6 +124,7 @@ void ExtensionsFrame::BuildBars()
 
 void ExtensionsFrame::HandToExtensions(WORD commandId)
 {
+    FocusFrameForCommand(m_window);
     for (size_t i = 0; i < m_hosts.size(); ++i)
         m_hosts[i]->DeliverToken(commandId);
 }
@@ -142,14 +151,30 @@ void ExtensionsFrame::ShowMenuSelection(WPARAM wParam, HMENU menu)
     SetWindowTextA(m_status, text.c_str());
 }
 
+void ExtensionsFrame::ShowCodes()
+{
+    SendMessageA(m_codes, LB_RESETCONTENT, 0, 0);
+    for (const DocumentFunction& code : m_document.codes()) {
+        std::string line = "\"" + ThirdPartyCodeText(code) + "\"";
+        SendMessageA(m_codes, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
+    }
+    WPARAM found = m_document.found() ? static_cast<WPARAM>(*m_document.found()) : static_cast<WPARAM>(-1);
+    SendMessageA(m_codes, LB_SETCURSEL, found, 0);
+}
+
+// The report on the left, the document's codes under their label on the right.
 void ExtensionsFrame::LayOut()
 {
     RECT client = {};
     GetClientRect(m_window, &client);
     int width = client.right;
-    int reportHeight = client.bottom - kButtonBarHeight - kStatusHeight;
+    int reportWidth = width / 2;
+    int height = std::max(0, static_cast<int>(client.bottom) - kButtonBarHeight - kStatusHeight);
     MoveWindow(m_buttonBar, 0, 0, width, kButtonBarHeight, TRUE);
-    MoveWindow(m_report, 0, kButtonBarHeight, width, reportHeight > 0 ? reportHeight : 0, TRUE);
+    MoveWindow(m_report, 0, kButtonBarHeight, reportWidth, height, TRUE);
+    MoveWindow(m_codesLabel, reportWidth + 4, kButtonBarHeight + 2, width - reportWidth - 4, kLabelHeight - 2, TRUE);
+    MoveWindow(m_codes, reportWidth, kButtonBarHeight + kLabelHeight, width - reportWidth,
+               std::max(0, height - kLabelHeight), TRUE);
     MoveWindow(m_status, 0, client.bottom - kStatusHeight, width, kStatusHeight, TRUE);
 }
 
@@ -178,8 +203,13 @@ LRESULT CALLBACK ExtensionsFrame::FrameProc(HWND window, UINT message, WPARAM wP
     case WM_MENUSELECT:
         frame->ShowMenuSelection(wParam, reinterpret_cast<HMENU>(lParam));
         return 0;
+    case WM_ACTIVATE:
+    case WM_TIMER:
+        if (KeepOwnedWindowsAbove(window, message, wParam))
+            return 0;
+        break;
     case WM_SIZE:
-        if (frame->m_status)
+        if (frame->m_codes)
             frame->LayOut();
         return 0;
     case WM_DESTROY:

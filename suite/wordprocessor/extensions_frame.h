@@ -7,8 +7,11 @@
 // line names the libraries that could not be loaded, and while a menu is
 // open it shows the highlighted item and its hint. A chosen command is handed
 // to every loaded extension in list order, as the application hands its
-// tokens, so a watcher sees the others' commands too.
+// tokens, so a watcher sees the others' commands too. Beside the report, the
+// window lists the document's third-party codes, the one the last search
+// found selected.
 #include "suite/exthost/extension_host.h"
+#include "suite/wordprocessor/document_codes.h"
 #include "suite/wordprocessor/extension_list.h"
 
 #include <memory>
@@ -24,7 +27,8 @@ public:
     ExtensionsFrame(const ExtensionsFrame&) = delete;
     ExtensionsFrame& operator=(const ExtensionsFrame&) = delete;
 
-    // False when the window could not be made.
+    // False when the window could not be made. An entry without a value
+    // name is a library named on the command line.
     bool Open(const std::vector<ListedExtension>& list);
     // Until the window is closed; the extensions are unloaded then.
     int Run();
@@ -37,6 +41,7 @@ private:
     void BuildBars();
     void HandToExtensions(WORD commandId);
     void ShowMenuSelection(WPARAM wParam, HMENU menu);
+    void ShowCodes();
     void LayOut();
 
     std::string m_title;
@@ -45,8 +50,12 @@ private:
     HWND m_buttonBar = nullptr;
     HWND m_report = nullptr;
     HWND m_status = nullptr;
+    HWND m_codesLabel = nullptr;
+    HWND m_codes = nullptr;
     WORD m_appAtom = 0;
     std::string m_idleStatus;
+    // Before the hosts: their answers use it until they are gone.
+    DocumentCodes m_document;
     std::vector<std::unique_ptr<ExtensionHost>> m_hosts;
     std::vector<std::unique_ptr<KMENUOBJECT>> m_menus;
     HMODULE m_sharedCode = nullptr;

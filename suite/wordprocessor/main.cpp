@@ -1,14 +1,13 @@
 // lexaro_standin [--v6] [--no-v7] [--fail-save] [--silent-save] [--log <file>] [--extension <library>] <document>
-// Serves the word processor's macro service until its window "Lexaro stand-in"
-// is closed; FileSave copies <document> to the path the command names. With
-// --extension the window hosts that extension library: its menu items are on
-// the window's menu bar. Without it, the libraries of the per-user extension
-// list are loaded as the word processor loads them at start, and the window
-// shows their menus and buttons and which of them could not be loaded.
+// The word processor's window "Lexaro stand-in", until it is closed: it serves
+// the word processor's macro service when a document is named (FileSave copies
+// <document> to the path the command names) and hosts extension libraries,
+// the one named with --extension or else those of the per-user extension
+// list, loaded as the word processor loads them at start. The window shows
+// their menus and buttons, which of them could not be loaded, and the
+// document's third-party codes.
 #include "macro_server.h"
-#include "suite/exthost/application_frame.h"
 #include "suite/wordprocessor/extension_list.h"
-#include "suite/wordprocessor/extension_replies.h"
 #include "suite/wordprocessor/extensions_frame.h"
 
 #include "suite/arguments/program_arguments.h"
@@ -50,44 +49,9 @@ bool ParseOptions(MacroServerOptions& options, std::string& extension, bool hasL
     }
     return ServesMacros(options) || !extension.empty() || hasList;
 }
-
-LRESULT CALLBACK StandInWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_DESTROY) {
-        PostQuitMessage(0);
-        return 0;
-    }
-    return DefWindowProcA(window, message, wParam, lParam);
 }
 
-int RunWithExtension(const MacroServerOptions& options, const std::string& extension)
-{
-    ExtensionHost host("Lexaro");
-    ScriptWordProcessorReplies(host, options.savedDocument);
-    ApplicationFrame frame{host};
-    if (!OpenApplicationFrame(frame, kTitle, extension))
-        return 1;
-    if (ServesMacros(options) && !StartMacroServer(options))
-        return 1;
-    int result = RunApplicationFrame(frame);
-    StopMacroServer();
-    return result;
-}
-
-int RunWithList(const MacroServerOptions& options, const std::vector<ListedExtension>& list)
-{
-    ExtensionsFrame frame(kTitle, options.savedDocument);
-    if (!frame.Open(list))
-        return 1;
-    if (ServesMacros(options) && !StartMacroServer(options))
-        return 1;
-    int result = frame.Run();
-    StopMacroServer();
-    return result;
-}
-}
-
-int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
 {
     MacroServerOptions options;
     std::string extension;
@@ -97,24 +61,13 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
         return 2;
     }
     if (!extension.empty())
-        return RunWithExtension(options, extension);
-    if (!list.empty())
-        return RunWithList(options, list);
-    WNDCLASSA windowClass = {};
-    windowClass.lpfnWndProc = StandInWndProc;
-    windowClass.hInstance = instance;
-    windowClass.lpszClassName = "LexaroStandIn";
-    RegisterClassA(&windowClass);
-    CreateWindowA("LexaroStandIn", kTitle, WS_OVERLAPPED, 0, 0, 200, 80, nullptr, nullptr, instance,
-                  nullptr);
-    if (!StartMacroServer(options))
+        list = {{"", extension}};
+    ExtensionsFrame frame(kTitle, options.savedDocument);
+    if (!frame.Open(list))
         return 1;
-
-    MSG message;
-    while (GetMessageA(&message, nullptr, 0, 0) > 0) {
-        TranslateMessage(&message);
-        DispatchMessageA(&message);
-    }
+    if (ServesMacros(options) && !StartMacroServer(options))
+        return 1;
+    int result = frame.Run();
     StopMacroServer();
-    return 0;
+    return result;
 }

@@ -3,6 +3,8 @@
 // starts them.
 #include "suite/exthost/application_frame.h"
 #include "tests/support/box_catcher.h"
+#include "tests/support/registry_fixture.h"
+#include "tests/support/temp_file.h"
 #include "tests/suite/exthost/probe_library.h"
 
 #include <gtest/gtest.h>
@@ -50,7 +52,8 @@ TEST(ApplicationFrame, ALibraryThatDoesNotLoadIsNamedInABox)
     EXPECT_FALSE(host.loaded());
 }
 
-// The stand-in programs, started as a person starts them.
+// The stand-in programs, started as a person starts them: each shows a window
+// with a close box, and closing it ends the program.
 DWORD RunUntilClosed(const std::string& commandLine, const char* title)
 {
     STARTUPINFOA startup = {};
@@ -63,6 +66,8 @@ DWORD RunUntilClosed(const std::string& commandLine, const char* title)
     for (int i = 0; i < 200 && !window; ++i) {
         Sleep(50);
         window = FindWindowA(nullptr, title);
+        if (window && !(IsWindowVisible(window) && (GetWindowLongA(window, GWL_STYLE) & WS_SYSMENU)))
+            window = nullptr;
     }
     if (window)
         PostMessageA(window, WM_CLOSE, 0, 0);
@@ -76,9 +81,23 @@ DWORD RunUntilClosed(const std::string& commandLine, const char* title)
     return window ? exitCode : 0xFFFC;
 }
 
-TEST(ApplicationStandIns, EachHostsTheExtensionNamedOnItsCommandLine)
+TEST(ApplicationStandIns, EachShowsAWindowThatClosingEnds)
 {
-    EXPECT_EQ(RunUntilClosed(std::string(LEXARO_STANDIN_EXE) + " --extension xtprobe.dll", "Lexaro stand-in"), 0u);
-    EXPECT_EQ(RunUntilClosed(std::string(VIZMORA_STANDIN_EXE) + " --extension xtprobe.dll", "Vizmora stand-in"), 0u);
+    RegistryFixture registry;
+    registry.removeKey(HKEY_CURRENT_USER, "Software\\Brindle\\Lexaro\\7\\Third Party");
+    TempFile document(".lxd");
+    document.write({'L', 'X'});
+    const struct
+    {
+        std::string commandLine;
+        const char* title;
+    } programs[] = {
+        {std::string(LEXARO_STANDIN_EXE) + " --extension xtprobe.dll", "Lexaro stand-in"},
+        {std::string(VIZMORA_STANDIN_EXE) + " --extension xtprobe.dll", "Vizmora stand-in"},
+        {std::string(LEXARO_STANDIN_EXE) + " \"" + document.path() + "\"", "Lexaro stand-in"},
+        {std::string(DDESERVERS_STANDIN_EXE) + " --lexaro", "DDE servers stand-in"},
+    };
+    for (const auto& program : programs)
+        EXPECT_EQ(RunUntilClosed(program.commandLine, program.title), 0u) << program.commandLine;
 }
 }

@@ -2,6 +2,7 @@
 // kind of reply, what it counts of hand-backs, and the word processor's
 // clipboard side.
 #include "suite/exthost/extension_host.h"
+#include "tests/suite/exthost/document_clipboard_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -162,46 +163,9 @@ TEST(HostWindow, RecordsACellTheSenderDidNotClear)
 
 // The word processor's side of third-party codes, in the shared code's
 // document clipboard format.
-class DocumentClipboard : public ::testing::Test
+class DocumentClipboard : public DocumentClipboardFixture
 {
 protected:
-    void SetUp() override
-    {
-        m_sharedCode = LoadLibraryA(KDCORE70_DLL);
-        ASSERT_TRUE(m_sharedCode);
-        auto format = reinterpret_cast<PFN_KclpCf_lx7doc>(
-            reinterpret_cast<void*>(GetProcAddress(m_sharedCode, "KclpCf_lx7doc")));
-        ASSERT_TRUE(format);
-        m_format = format();
-    }
-    void TearDown() override { FreeLibrary(m_sharedCode); }
-
-    void Put(const std::vector<BYTE>& bytes)
-    {
-        ASSERT_TRUE(OpenClipboard(nullptr));
-        EmptyClipboard();
-        HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes.size());
-        std::memcpy(GlobalLock(block), bytes.data(), bytes.size());
-        GlobalUnlock(block);
-        SetClipboardData(m_format, block);
-        CloseClipboard();
-    }
-    std::vector<BYTE> Held()
-    {
-        std::vector<BYTE> bytes;
-        if (!OpenClipboard(nullptr))
-            return bytes;
-        if (HANDLE data = GetClipboardData(m_format)) {
-            const BYTE* locked = static_cast<const BYTE*>(GlobalLock(data));
-            bytes.assign(locked, locked + GlobalSize(data));
-            GlobalUnlock(data);
-        }
-        CloseClipboard();
-        return bytes;
-    }
-
-    HMODULE m_sharedCode = nullptr;
-    UINT m_format = 0;
     ExtensionHost m_host{"Lexaro"};
 };
 

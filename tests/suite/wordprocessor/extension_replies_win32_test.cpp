@@ -1,9 +1,11 @@
-// The word processor's answers to an extension's tokens.
+// The word processor's answers to an extension's tokens: the document's name,
+// and its third-party codes taken in from the clipboard and searched, each
+// found code copied back in the document format.
 #include "suite/wordprocessor/extension_replies.h"
+#include "tests/suite/exthost/document_clipboard_fixture.h"
+#include "tests/suite/wordprocessor/code_bytes.h"
 
 #include <gtest/gtest.h>
-
-#include <cstring>
 
 namespace {
 // Sends a token without parameters as an extension does; returns the result
@@ -27,7 +29,8 @@ LRESULT Send(const ExtensionHost& host, WORD tokenId, std::string* text = nullpt
 std::string NamedDocument(const std::string& documentPath)
 {
     ExtensionHost host("Lexaro");
-    ScriptWordProcessorReplies(host, documentPath);
+    DocumentCodes codes;
+    AnswerAsWordProcessor(host, documentPath, codes);
     std::string name;
     Send(host, kCurrentDocumentTkn, &name);
     return name;
@@ -40,43 +43,81 @@ TEST(WordProcessorReplies, TheCurrentDocumentIsNamedWithoutItsFolder)
     EXPECT_EQ(NamedDocument("PLAIN.LXD"), "PLAIN.LXD");
     EXPECT_EQ(NamedDocument(""), "") << "no document open";
 }
-}
 
-namespace {
-std::vector<BYTE> DocumentClipboard()
+class DocumentClipboard : public DocumentClipboardFixture
 {
-    std::vector<BYTE> bytes;
-    HMODULE sharedCode = LoadLibraryA(KDCORE70_DLL);
-    auto format = reinterpret_cast<PFN_KclpCf_lx7doc>(
-        reinterpret_cast<void*>(GetProcAddress(sharedCode, "KclpCf_lx7doc")));
-    if (format && OpenClipboard(nullptr)) {
-        if (HANDLE data = GetClipboardData(format())) {
-            const BYTE* locked = static_cast<const BYTE*>(GlobalLock(data));
-            bytes.assign(locked, locked + GlobalSize(data));
-            GlobalUnlock(data);
-        }
-        CloseClipboard();
+protected:
+    void SetUp() override
+    {
+        DocumentClipboardFixture::SetUp();
+        AnswerAsWordProcessor(m_host, "C:\\docs\\REPORT.LXD", m_codes);
     }
-    FreeLibrary(sharedCode);
-    return bytes;
+    std::vector<std::string> Texts() const
+    {
+        std::vector<std::string> texts;
+        for (const DocumentFunction& code : m_codes.codes())
+            texts.push_back(ThirdPartyCodeText(code));
+        return texts;
+    }
+    // One step of an extension's search: the next code, copied when found.
+    bool FindAndCopy()
+    {
+        Send(m_host, kSearchTextTkn);
+        Send(m_host, kSearchSetupTkn);
+        bool found = (Send(m_host, kFindCodeTkn) & 0xFF) == 0;
+        if (found) {
+            EXPECT_EQ(Send(m_host, kCopyFoundCodeTkn) & 0xFF, 0);
+        }
+        Send(m_host, kSearchDoneTkn);
+        return found;
+    }
+
+    ExtensionHost m_host{"Lexaro"};
+    DocumentCodes m_codes;
+};
+
+TEST_F(DocumentClipboard, TakenCodesAreFoundInTheirOrderAndEachIsCopiedAsAFragment)
+{
+    Put(FragmentOf(Code("first")));
+    Send(m_host, kTakeFragmentTkn);
+    std::vector<BYTE> two = Code("second");
+    const DocumentFunction third = Code("third");
+    two.insert(two.end(), third.begin(), third.end());
+    Put(FragmentOf(two));
+    Send(m_host, kTakeFragmentTkn);
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"first", "second", "third"}));
+
+    Send(m_host, kSearchFromStartTkn);
+    for (const char* text : {"first", "second", "third"}) {
+        SCOPED_TRACE(text);
+        ASSERT_TRUE(FindAndCopy());
+        EXPECT_EQ(Held(), FragmentOf(Code(text)));
+    }
+    const std::vector<BYTE> lastCopied = Held();
+    EXPECT_FALSE(FindAndCopy()) << "past the last code";
+    EXPECT_EQ(Send(m_host, kCopyFoundCodeTkn) & 0xFF, static_cast<BYTE>(eTknCommandNotFound));
+    EXPECT_EQ(Held(), lastCopied) << "nothing found, nothing copied";
+    EXPECT_FALSE(FindAndCopy()) << "the search stays at the end";
+
+    Put(FragmentOf(Code("fourth")));
+    Send(m_host, kTakeFragmentTkn);
+    ASSERT_TRUE(FindAndCopy()) << "a code added at the end is found next";
+    EXPECT_EQ(Held(), FragmentOf(Code("fourth")));
+
+    Send(m_host, kSearchFromStartTkn);
+    ASSERT_TRUE(FindAndCopy());
+    EXPECT_EQ(Held(), FragmentOf(Code("first"))) << "a search started again begins at the top";
 }
 
-TEST(WordProcessorReplies, ASearchFindsTheScriptedCodeAndCopiesItOrFindsNone)
+TEST_F(DocumentClipboard, AClipboardWithoutAFragmentAddsNothing)
 {
-    ExtensionHost host("Lexaro");
     ASSERT_TRUE(OpenClipboard(nullptr));
     EmptyClipboard();
     CloseClipboard();
-
-    ScriptCodeSearch(host, std::nullopt);
-    EXPECT_NE(Send(host, kFindCodeTkn) & 0xFF, 0) << "not found";
-    Send(host, kCopyFoundCodeTkn);
-    EXPECT_TRUE(DocumentClipboard().empty());
-
-    const std::vector<BYTE> fragment = {0xE1, 0x0B, 0x0D, 0x00};
-    ScriptCodeSearch(host, fragment);
-    EXPECT_EQ(Send(host, kFindCodeTkn) & 0xFF, 0) << "found";
-    Send(host, kCopyFoundCodeTkn);
-    EXPECT_EQ(DocumentClipboard(), fragment);
+    Send(m_host, kTakeFragmentTkn);
+    EXPECT_TRUE(m_codes.codes().empty());
+    Send(m_host, kSearchFromStartTkn);
+    EXPECT_FALSE(FindAndCopy());
+    EXPECT_TRUE(Held().empty());
 }
 }
