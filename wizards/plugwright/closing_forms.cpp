@@ -26,9 +26,9 @@ const std::vector<std::string> kNotes = {
 }
 
 TFrmCode::TFrmCode()
-    : TForm("FrmCode", "Source Code Files Created:", 157, 68, forms::TBorderIcons::SystemMenuAndHelp)
+    : TForm("FrmCode", "Source Code Files Created:", 275, 111, forms::TBorderIcons::SystemMenuAndHelp)
 {
-    Add(memoSourceFiles, {3, 3, 151, 62});
+    Add(memoSourceFiles, {5, 5, 265, 101});
     OnShow = [this] { FormShow(); };
 }
 
@@ -37,13 +37,13 @@ void TFrmCode::FormShow()
     memoSourceFiles.SetLines(WrittenFiles);
 }
 
-TfrmReadme::TfrmReadme() : TForm("frmReadme", "Special Notes", 310, 230, forms::TBorderIcons::None)
+TfrmReadme::TfrmReadme() : TForm("frmReadme", "Special Notes", 464, 344, forms::TBorderIcons::None)
 {
     memoNotes.SetLines(kNotes);
-    Add(memoNotes, {5, 5, 300, 198});
+    Add(memoNotes, {8, 8, 448, 292});
     Button1.Default = true;
     Button1.Cancel = true;
-    Add(Button1, {255, 208, 50, 14});
+    Add(Button1, {381, 308, 75, 25});
     Button1.OnClick = [this] { Button1Click(); };
 }
 
