@@ -3,14 +3,15 @@
 namespace plugwright {
 
 namespace {
+// One line per paragraph: the memo wraps them to its width.
 const std::vector<std::string> kNotes = {
     "Project Notes:",
     "",
-    "C developers: create your own project file that builds the source as a 32-bit DLL. Put the include",
+    "C developers: create your own project file that builds the source as a 32-bit DLL. Put the include "
     "folder of the Developer CD on the include path, and set the structure alignment to 1 byte.",
     "",
-    "Delphi developers: the project file has been created. Point the search path to the include folder of",
-    "the SDK, and switch the compiler option for aligned record fields off. Compile the button graphics",
+    "Delphi developers: the project file has been created. Point the search path to the include folder of "
+    "the SDK, and switch the compiler option for aligned record fields off. Compile the button graphics "
     "named in the .rc file with a resource compiler.",
     "",
     "Tools Available:",
