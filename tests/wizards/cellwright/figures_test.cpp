@@ -1,0 +1,94 @@
+// The four forms as a person sees them on the real windows: their client
+// areas in pixels (the figures they have always had), captions and border
+// icons, the wizard's texts and items, and nothing cut off or overlapping on
+// any page or in the function dialog with a long prototype.
+#include "wizard_fixture.h"
+
+#include "forms/testing/layout_faults.h"
+#include "forms/testing/live_controls.h"
+
+using namespace cellwright;
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+using FiguresTest = WizardTest;
+
+TEST_F(FiguresTest, EachFormHasItsClientAreaCaptionAndBorderIcons)
+{
+    struct Figure
+    {
+        forms::TForm* form;
+        const char* caption;
+        SIZE client;
+    };
+    const Figure figures[] = {
+        {&forms.frmWizard, "Tabulon Custom DLL Wizard", {525, 301}},
+        {&forms.frmFunctionInfo, "Custom Function Information", {438, 325}},
+        {&forms.frmCodeMsg, "cellwright Files Created", {420, 130}},
+        {&forms.frmNotes, "Special Notes", {455, 195}},
+    };
+    for (const Figure& figure : figures) {
+        SCOPED_TRACE(figure.caption);
+        HWND window = figure.form->Handle();
+        char caption[128] = "";
+        ::GetWindowTextA(window, caption, sizeof caption);
+        EXPECT_STREQ(caption, figure.caption);
+        SIZE client = forms::ClientSize(*figure.form);
+        EXPECT_EQ(client.cx, figure.client.cx);
+        EXPECT_EQ(client.cy, figure.client.cy);
+        LONG style = ::GetWindowLongA(window, GWL_STYLE);
+        EXPECT_NE(style & WS_SYSMENU, 0) << "the system menu, and no other border icon";
+        EXPECT_EQ(style & (WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX), 0);
+        EXPECT_EQ(::GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_CONTEXTHELP, 0);
+        EXPECT_EQ(forms::LayoutFaults(*figure.form), Texts());
+    }
+}
+
+TEST_F(FiguresTest, TheWizardsControlsShowTheirTextsAndItems)
+{
+    const std::pair<const forms::TControl*, const char*> texts[] = {
+        {&wizard.lblProjectName, "Project Name:"},
+        {&wizard.lblProjectPath, "Project Path:"},
+        {&wizard.lblFunctions, "Custom Functions:"},
+        {&wizard.btnEditFunction, "Edit"},
+        {&wizard.btnDeleteFunction, "Delete"},
+        {&wizard.btnAddFunction, "Add"},
+        {&wizard.lblProjDirName, "Creating Project Files in:"},
+        {&wizard.btnBack, "< &Back"},
+        {&wizard.btnNext, "&Next >"},
+        {&wizard.btnCancel, "Cancel"},
+        {&forms.frmNotes.btnClose, "Close"},
+    };
+    for (const auto& [control, text] : texts)
+        EXPECT_EQ(forms::LiveText(*control), text) << control->Name();
+    EXPECT_EQ(forms::LiveText(wizard.rCompilerTypes), " &Development Platform ");
+    EXPECT_EQ(forms::LiveItems(wizard.rCompilerTypes), (Texts{"Borland C++", "Microsoft Visual C++"}));
+    EXPECT_EQ(::SendMessageA(wizard.Handle(), DM_GETDEFID, 0, 0),
+              MAKELRESULT(::GetDlgCtrlID(wizard.btnNext.Handle()), DC_HASDEFID));
+}
+
+TEST_F(FiguresTest, NothingIsCutOffOrOverlapsOnAnyPageOrInTheFunctionDialog)
+{
+    for (int page = 0; page < wizard.nbWizard.PageCount(); ++page) {
+        wizard.nbWizard.SetPageIndex(page);
+        EXPECT_EQ(forms::LayoutFaults(wizard), Texts()) << "page " << page;
+    }
+    wizard.EditMode = false;
+    dialog.BeginModal();
+    dialog.rImpure.Click();
+    dialog.cbModifier.ChooseItem(dialog.cbModifier.IndexOf("MsgLoop"));
+    dialog.cbRetVal.ChooseItem(dialog.cbRetVal.IndexOf("LPDOUBLE"));
+    dialog.eFunctionName.SetText("CompoundInterestOverManyPeriods");
+    for (const char* name : {"principal", "ratePerPeriod", "numberOfPeriods", "paymentsPerYear"}) {
+        dialog.cbParamType.ChooseItem(dialog.cbParamType.IndexOf("RefHandle"));
+        dialog.eParamName.SetText(name);
+        dialog.spdbtnAdd.Click();
+    }
+    ASSERT_EQ(dialog.Func->Params.size(), 4u);
+    EXPECT_EQ(forms::LayoutFaults(dialog), Texts()) << forms::LiveText(dialog.lPrototype);
+    dialog.EndModal();
+}
+
+}
