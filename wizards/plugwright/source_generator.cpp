@@ -3,6 +3,7 @@
 #include "forms/file_helpers.h"
 #include "forms/message_dialogs.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace plugwright {
@@ -28,6 +29,15 @@ WriteOutcome WriteOutputFile(const TGeneratedFile& file)
         written = false;
     return written ? WriteOutcome::Written : WriteOutcome::Failed;
 }
+
+// The Delphi project file, which the files-created list names before the
+// unit that is written ahead of it.
+bool IsDelphiProjectFile(const std::string& fileName)
+{
+    const std::string ending = ".dpr";
+    return fileName.size() >= ending.size() &&
+           fileName.compare(fileName.size() - ending.size(), ending.size(), ending) == 0;
+}
 }
 
 std::vector<std::string> GenerateSourceFiles(const TProjectChoices& choices, const std::string& programFolder)
@@ -41,6 +51,7 @@ std::vector<std::string> GenerateSourceFiles(const TProjectChoices& choices, con
         else if (outcome == WriteOutcome::Failed)
             forms::ShowError("The file " + file.fileName + " could not be written.");
     }
+    std::stable_partition(written.begin(), written.end(), IsDelphiProjectFile);
     if (!project.missingTemplates.empty()) {
         std::string names;
         for (const std::string& name : project.missingTemplates)
