@@ -16,8 +16,9 @@ struct ControlFigure
     const char* kind;
     // nullptr: the text is not compared.
     const char* text;
-    // In dialog units; a width of 0 leaves the place uncompared. A combo
-    // box's height, which includes its list, is not compared.
+    // In dialog units; a width of 0 leaves the place uncompared, a width of
+    // -1 compares only the origin. A combo box's height, which includes its
+    // list, is not compared.
     int left;
     int top;
     int width;

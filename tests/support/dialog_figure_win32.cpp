@@ -98,6 +98,10 @@ std::vector<std::string> DialogDepartures(HWND dialog, const DialogFigure& figur
         ::GetWindowRect(window, &live);
         ::MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&live), 2);
         RECT wanted = DialogUnits(dialog, control.left, control.top, control.width, control.height);
+        if (control.width < 0) {
+            wanted.right = live.right;
+            wanted.bottom = live.bottom;
+        }
         if (SameKind(control.kind, "ComboBox"))
             wanted.bottom = live.bottom;
         if (live.left != wanted.left || live.top != wanted.top || live.right != wanted.right ||
