@@ -42,4 +42,24 @@ SIZE ClientSize(const TForm& form)
     return SIZE{client.right, client.bottom};
 }
 
+std::vector<std::string> FormDepartures(const FormFigure& figure)
+{
+    std::vector<std::string> departures;
+    HWND window = figure.form->Handle();
+    if (WindowText(window) != figure.caption)
+        departures.push_back("caption \"" + WindowText(window) + "\"");
+    SIZE client = ClientSize(*figure.form);
+    if (client.cx != figure.clientWidth || client.cy != figure.clientHeight)
+        departures.push_back("client area " + std::to_string(client.cx) + " x " + std::to_string(client.cy));
+    LONG style = ::GetWindowLongA(window, GWL_STYLE);
+    LONG exStyle = ::GetWindowLongA(window, GWL_EXSTYLE);
+    if ((style & (WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX)) != 0)
+        departures.push_back("a sizing frame or a minimize or maximize box");
+    if (((style & WS_SYSMENU) != 0) != (figure.icons != TBorderIcons::None))
+        departures.push_back((style & WS_SYSMENU) != 0 ? "a system menu" : "no system menu");
+    if (((exStyle & WS_EX_CONTEXTHELP) != 0) != (figure.icons == TBorderIcons::SystemMenuAndHelp))
+        departures.push_back((exStyle & WS_EX_CONTEXTHELP) != 0 ? "a help button" : "no help button");
+    return departures;
+}
+
 }

@@ -1,7 +1,7 @@
 #pragma once
 // A form's live windows read back as a person sees them: a control's text,
-// a radio group's items, where a control stands and how large the form's
-// client area is, in pixels.
+// a radio group's items, where a control stands, and the form's caption,
+// client area in pixels and border compared with its figure.
 #include "forms/buttons.h"
 #include "forms/form.h"
 
@@ -16,5 +16,18 @@ std::vector<std::string> LiveItems(const TRadioGroup& group);
 // The control's main window, in the form's client coordinates.
 RECT LiveBounds(const TControl& control);
 SIZE ClientSize(const TForm& form);
+
+struct FormFigure
+{
+    const TForm* form;
+    const char* caption;
+    int clientWidth;
+    int clientHeight;
+    TBorderIcons icons;
+};
+
+// One line per difference, the border included: fixed, with only the
+// figure's border icons. Empty when the form is as drawn.
+std::vector<std::string> FormDepartures(const FormFigure& figure);
 
 }

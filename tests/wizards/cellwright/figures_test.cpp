@@ -17,32 +17,16 @@ using FiguresTest = WizardTest;
 
 TEST_F(FiguresTest, EachFormHasItsClientAreaCaptionAndBorderIcons)
 {
-    struct Figure
-    {
-        forms::TForm* form;
-        const char* caption;
-        SIZE client;
+    const forms::TBorderIcons systemMenu = forms::TBorderIcons::SystemMenu;
+    const forms::FormFigure figures[] = {
+        {&forms.frmWizard, "Tabulon Custom DLL Wizard", 525, 301, systemMenu},
+        {&forms.frmFunctionInfo, "Custom Function Information", 438, 325, systemMenu},
+        {&forms.frmCodeMsg, "cellwright Files Created", 420, 130, systemMenu},
+        {&forms.frmNotes, "Special Notes", 455, 195, systemMenu},
     };
-    const Figure figures[] = {
-        {&forms.frmWizard, "Tabulon Custom DLL Wizard", {525, 301}},
-        {&forms.frmFunctionInfo, "Custom Function Information", {438, 325}},
-        {&forms.frmCodeMsg, "cellwright Files Created", {420, 130}},
-        {&forms.frmNotes, "Special Notes", {455, 195}},
-    };
-    for (const Figure& figure : figures) {
-        SCOPED_TRACE(figure.caption);
-        HWND window = figure.form->Handle();
-        char caption[128] = "";
-        ::GetWindowTextA(window, caption, sizeof caption);
-        EXPECT_STREQ(caption, figure.caption);
-        SIZE client = forms::ClientSize(*figure.form);
-        EXPECT_EQ(client.cx, figure.client.cx);
-        EXPECT_EQ(client.cy, figure.client.cy);
-        LONG style = ::GetWindowLongA(window, GWL_STYLE);
-        EXPECT_NE(style & WS_SYSMENU, 0) << "the system menu, and no other border icon";
-        EXPECT_EQ(style & (WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX), 0);
-        EXPECT_EQ(::GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_CONTEXTHELP, 0);
-        EXPECT_EQ(forms::LayoutFaults(*figure.form), Texts());
+    for (const forms::FormFigure& figure : figures) {
+        EXPECT_EQ(forms::FormDepartures(figure), Texts()) << figure.caption;
+        EXPECT_EQ(forms::LayoutFaults(*figure.form), Texts()) << figure.caption;
     }
 }
 

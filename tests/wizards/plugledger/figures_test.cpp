@@ -16,14 +16,9 @@ using FiguresTest = LedgerTest;
 TEST_F(FiguresTest, TheFormHasItsClientAreaCaptionAndFixedBorder)
 {
     plugledger::TfrmZuzOzu& form = Start();
-    HWND window = form.Handle();
-    char caption[128] = "";
-    ::GetWindowTextA(window, caption, sizeof caption);
-    EXPECT_STREQ(caption, "Third Party Registry Information");
-    SIZE client = forms::ClientSize(form);
-    EXPECT_EQ(client.cx, 423);
-    EXPECT_EQ(client.cy, 173);
-    EXPECT_EQ(::GetWindowLongA(window, GWL_STYLE) & (WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX), 0);
+    const forms::FormFigure figure = {&form, "Third Party Registry Information", 423, 173,
+                                      forms::TBorderIcons::SystemMenu};
+    EXPECT_EQ(forms::FormDepartures(figure), std::vector<std::string>());
     EXPECT_EQ(forms::LayoutFaults(form), std::vector<std::string>());
 }
 

@@ -13,14 +13,6 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-struct FormFigure
-{
-    forms::TForm* form;
-    const char* caption;
-    SIZE client;
-    bool systemMenu;
-    bool helpButton;
-};
 
 class FiguresTest : public WizardTest
 {
@@ -46,27 +38,16 @@ protected:
 
 TEST_F(FiguresTest, EachFormHasItsClientAreaCaptionAndBorderIcons)
 {
-    const FormFigure figures[] = {
-        {&forms->frmWizard, "Vantrell Third Party DLL Wizard", {464, 344}, true, false},
-        {&forms->frmMenuOptions, "Menu and Button Options", {464, 344}, false, false},
-        {&forms->frmReadme, "Special Notes", {464, 344}, false, false},
-        {&forms->FrmCode, "Source Code Files Created:", {275, 111}, true, true},
+    using forms::TBorderIcons;
+    const forms::FormFigure figures[] = {
+        {&forms->frmWizard, "Vantrell Third Party DLL Wizard", 464, 344, TBorderIcons::SystemMenu},
+        {&forms->frmMenuOptions, "Menu and Button Options", 464, 344, TBorderIcons::None},
+        {&forms->frmReadme, "Special Notes", 464, 344, TBorderIcons::None},
+        {&forms->FrmCode, "Source Code Files Created:", 275, 111, TBorderIcons::SystemMenuAndHelp},
     };
-    for (const FormFigure& figure : figures) {
-        SCOPED_TRACE(figure.caption);
-        HWND window = figure.form->Handle();
-        char caption[128] = "";
-        ::GetWindowTextA(window, caption, sizeof caption);
-        EXPECT_STREQ(caption, figure.caption);
-        SIZE client = forms::ClientSize(*figure.form);
-        EXPECT_EQ(client.cx, figure.client.cx);
-        EXPECT_EQ(client.cy, figure.client.cy);
-        LONG style = ::GetWindowLongA(window, GWL_STYLE);
-        LONG exStyle = ::GetWindowLongA(window, GWL_EXSTYLE);
-        EXPECT_EQ((style & WS_SYSMENU) != 0, figure.systemMenu);
-        EXPECT_EQ((exStyle & WS_EX_CONTEXTHELP) != 0, figure.helpButton);
-        EXPECT_EQ(style & (WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX), 0) << "a fixed dialog border";
-        EXPECT_EQ(forms::LayoutFaults(*figure.form), Texts());
+    for (const forms::FormFigure& figure : figures) {
+        EXPECT_EQ(forms::FormDepartures(figure), Texts()) << figure.caption;
+        EXPECT_EQ(forms::LayoutFaults(*figure.form), Texts()) << figure.caption;
     }
 }
 
