@@ -5,9 +5,10 @@
 namespace forms {
 
 namespace {
-const int kGroupCaptionHeight = 11;
-const int kRadioHeight = 12;
-const int kRadioIndent = 8;
+// In pixels: the group's caption line, and each item's line below it.
+const int kGroupCaptionHeight = 18;
+const int kRadioHeight = 20;
+const int kRadioIndent = 14;
 }
 
 void TButton::Click()
@@ -112,7 +113,7 @@ void TRadioGroup::AddItems(DialogTemplate& dialog, WORD firstId)
     for (size_t item = 0; item < m_items.size(); ++item) {
         Bounds radio = {m_bounds.left + kRadioIndent,
                         m_bounds.top + kGroupCaptionHeight + static_cast<int>(item) * kRadioHeight,
-                        m_bounds.width - 2 * kRadioIndent, kRadioHeight - 2};
+                        m_bounds.width - 2 * kRadioIndent, kRadioHeight - 3};
         DWORD group = item == 0 ? WS_GROUP | WS_TABSTOP : 0;
         dialog.AddItem("BUTTON", m_items[item], BaseStyle() | group | BS_RADIOBUTTON, 0, radio,
                        static_cast<WORD>(firstId + 1 + item));

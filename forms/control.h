@@ -1,6 +1,6 @@
 #pragma once
 // What every control of a form has: a name tests find it by, its place in
-// dialog units, text, enabled and visible state (kept before the window
+// pixels, text, enabled and visible state (kept before the window
 // exists, and combined with its notebook page), a hint, and the windows it
 // is made of.
 #include "forms/dialog_template.h"

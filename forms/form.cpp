@@ -45,12 +45,16 @@ TForm::~TForm()
 
 DWORD TForm::Style() const
 {
-    DWORD style = WS_POPUP | WS_CAPTION | DS_MODALFRAME | DS_CENTER | DS_3DLOOK;
+    DWORD style = WS_POPUP | WS_CAPTION | DS_MODALFRAME | DS_3DLOOK;
     if (m_icons != TBorderIcons::None)
         style |= WS_SYSMENU;
-    if (m_icons == TBorderIcons::SystemMenuAndHelp)
-        style |= DS_CONTEXTHELP;
     return style;
+}
+
+DWORD TForm::ExStyle() const
+{
+    // Set outright: not every system turns the template's DS_CONTEXTHELP into it.
+    return m_icons == TBorderIcons::SystemMenuAndHelp ? WS_EX_CONTEXTHELP : 0;
 }
 
 void TForm::Add(TControl& control, const Bounds& bounds, TNotebookPage* page)
@@ -84,13 +88,16 @@ void TForm::Create()
     if (m_created)
         return;
     RegisterCommonControls();
-    DialogTemplate dialog(Style(), 0, m_caption, m_width, m_height);
+    DialogTemplate dialog(Style(), ExStyle(), m_caption, Bounds{0, 0, m_width, m_height});
     for (const Placed& placed : m_controls)
         placed.control->AddItems(dialog, placed.firstId);
+    m_template = &dialog;
     ::CreateDialogIndirectParamA(::GetModuleHandleA(nullptr), dialog.Get(), nullptr, DialogProc,
                                  reinterpret_cast<LPARAM>(this));
+    m_template = nullptr;
     if (m_handle == nullptr)
         return;
+    CentreOnScreen();
     for (const Placed& placed : m_controls) {
         placed.control->Attach(m_handle, placed.firstId);
         auto* button = dynamic_cast<TButton*>(placed.control);
@@ -99,6 +106,17 @@ void TForm::Create()
     }
     AddHints();
     m_created = true;
+}
+
+void TForm::CentreOnScreen()
+{
+    RECT screen;
+    RECT window;
+    ::SystemParametersInfoA(SPI_GETWORKAREA, 0, &screen, 0);
+    ::GetWindowRect(m_handle, &window);
+    int left = screen.left + ((screen.right - screen.left) - (window.right - window.left)) / 2;
+    int top = screen.top + ((screen.bottom - screen.top) - (window.bottom - window.top)) / 2;
+    ::SetWindowPos(m_handle, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void TForm::AddHints()
@@ -249,7 +267,9 @@ INT_PTR CALLBACK TForm::DialogProc(HWND dialog, UINT message, WPARAM wParam, LPA
 {
     if (message == WM_INITDIALOG) {
         ::SetWindowLongPtrA(dialog, DWLP_USER, lParam);
-        reinterpret_cast<TForm*>(lParam)->m_handle = dialog;
+        auto* form = reinterpret_cast<TForm*>(lParam);
+        form->m_handle = dialog;
+        form->m_template->CreateItems(dialog, ScreenDpi());
         return TRUE;
     }
     auto* form = reinterpret_cast<TForm*>(::GetWindowLongPtrA(dialog, DWLP_USER));

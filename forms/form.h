@@ -1,6 +1,6 @@
 #pragma once
-// A form: a dialog built from its controls' template items, centred, with a
-// fixed border. It exists hidden once created, shows modally (through the
+// A form: a dialog built from its controls' template items, laid out in
+// pixels (forms/pixel_layout.h), centred on the screen, with a fixed border. It exists hidden once created, shows modally (through the
 // UI seam) or modelessly, and routes each control's notifications to it.
 // Tab order is the order controls were added; the button marked Default
 // answers Enter, the one marked Cancel answers Esc.
@@ -33,7 +33,7 @@ enum TModalResult
 class TForm
 {
 public:
-    // width, height: the client area in dialog units.
+    // width, height: the client area in pixels at 96 dots per inch.
     TForm(std::string name, std::string caption, int width, int height,
           TBorderIcons icons = TBorderIcons::SystemMenu);
     virtual ~TForm();
@@ -91,6 +91,8 @@ private:
     TControl* ControlOfWindow(HWND window) const;
     void Escape();
     DWORD Style() const;
+    DWORD ExStyle() const;
+    void CentreOnScreen();
     // A tooltip for each control with a hint.
     void AddHints();
 
@@ -107,6 +109,8 @@ private:
     TBorderIcons m_icons;
     std::vector<Placed> m_controls;
     WORD m_nextId = 1000;
+    // The template of the dialog being created.
+    const DialogTemplate* m_template = nullptr;
     HWND m_handle = nullptr;
     HWND m_hints = nullptr;
     bool m_created = false;

@@ -14,7 +14,7 @@ const TStringsControl::Messages kComboBoxMessages = {CB_ADDSTRING,   CB_INSERTST
                                                      CB_RESETCONTENT, CB_GETCOUNT,     CB_GETLBTEXT,
                                                      CB_GETLBTEXTLEN, CB_GETCURSEL,    CB_SETCURSEL};
 // The height of a combo box's drop-down list, below its edit.
-const int kDropDownHeight = 80;
+const int kDropDownHeight = 130;
 }
 
 LRESULT TStringsControl::Send(UINT message, WPARAM wParam, LPARAM lParam) const

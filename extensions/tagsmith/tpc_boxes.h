@@ -9,8 +9,6 @@ BOOL AskContinueWithoutFormat();
 void ShowClipboardBusy(HWND owner);
 // The saved clipboard could not be put back.
 void ShowClipboardNotRestored(HWND owner);
-// The search found nothing.
-void ShowNoCodeFound(HWND owner);
 // The application named a code, but the clipboard held none that could be
 // read.
 void ShowCodeUnreadable(HWND owner);

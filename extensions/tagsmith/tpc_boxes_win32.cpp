@@ -2,7 +2,6 @@
 
 namespace {
 const char kErrorCaption[] = "ERROR";
-const char kFindCaption[] = "Find 3rd Party Code";
 }
 
 BOOL AskContinueWithoutFormat()
@@ -22,11 +21,6 @@ void ShowClipboardNotRestored(HWND owner)
 {
     MessageBoxA(owner, "The Clipboard is in use by another program.  Its earlier contents could not be put back.",
                 kErrorCaption, MB_ICONEXCLAMATION | MB_OK);
-}
-
-void ShowNoCodeFound(HWND owner)
-{
-    MessageBoxA(owner, "No third party code was found.", kFindCaption, MB_ICONINFORMATION | MB_OK);
 }
 
 void ShowCodeUnreadable(HWND owner)

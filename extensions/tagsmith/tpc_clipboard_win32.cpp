@@ -82,10 +82,9 @@ BOOL FindNextTPC(HWND owner, HWND host, BOOL first, LPSTR text)
         SendTPCToken(host, kTknSearchFromStart);
     SendTPCToken(host, kTknSearchText, eParmStringWord, reinterpret_cast<PARAMETER>(kSearchMark));
     SendTPCToken(host, kTknSearchSetup);
-    if (LOBYTE(SendTPCToken(host, kTknSearchNext, eParmEnumeration, kSearchForward)) != eTknSuccess) {
-        ShowNoCodeFound(owner);
+    // Nothing found: the dialog shows an empty text and starts over.
+    if (LOBYTE(SendTPCToken(host, kTknSearchNext, eParmEnumeration, kSearchForward)) != eTknSuccess)
         return FALSE;
-    }
     int count = SaveClipboard(owner);
     if (count == -1)
         return FALSE;

@@ -24,15 +24,15 @@ using Events = std::vector<std::string>;
 class TControlsForm : public TForm
 {
 public:
-    TControlsForm() : TForm("frmControls", "Controls", 250, 200)
+    TControlsForm() : TForm("frmControls", "Controls", 438, 325)
     {
-        Add(edPosition, {5, 5, 30, 12});
-        Add(udPosition, {35, 5, 10, 12});
-        Add(spnStep, {50, 5, 10, 14});
-        Add(tvNodes, {5, 25, 100, 100});
-        Add(imgPicture, {110, 25, 32, 32});
-        Add(dlbFolders, {110, 60, 130, 80});
-        Add(cbDrives, {110, 145, 60, 12});
+        Add(edPosition, {9, 8, 53, 20});
+        Add(udPosition, {61, 8, 18, 20});
+        Add(spnStep, {88, 8, 18, 23});
+        Add(tvNodes, {9, 41, 175, 163});
+        Add(imgPicture, {193, 41, 56, 52});
+        Add(dlbFolders, {193, 98, 228, 130});
+        Add(cbDrives, {193, 236, 105, 20});
         udPosition.OnClick = [this] { events.push_back("updown " + std::to_string(udPosition.Position())); };
         spnStep.OnUpClick = [this] { events.push_back("up"); };
         spnStep.OnDownClick = [this] { events.push_back("down"); };

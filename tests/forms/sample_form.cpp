@@ -2,25 +2,25 @@
 
 using namespace forms;
 
-TSampleForm::TSampleForm() : TForm("frmSample", "Sample", 200, 150)
+TSampleForm::TSampleForm() : TForm("frmSample", "Sample", 350, 244)
 {
     TNotebookPage& first = nbPages.AddPage("Page1");
     TNotebookPage& second = nbPages.AddPage("Page2");
     Add(nbPages, {});
-    Add(lblName, {5, 5, 40, 10}, &first);
-    Add(edName, {50, 5, 100, 12}, &first);
-    Add(rgrpKind, {5, 20, 100, 50}, &first);
+    Add(lblName, {9, 8, 70, 16}, &first);
+    Add(edName, {88, 8, 175, 20}, &first);
+    Add(rgrpKind, {9, 33, 175, 81}, &first);
     lbSorted.Sorted = true;
     lbSorted.Add("pear");
     lbSorted.Add("apple");
-    Add(lbSorted, {5, 5, 60, 60}, &second);
-    Add(lbPlain, {70, 5, 60, 60}, &second);
-    Add(cbChoice, {5, 70, 60, 12}, &second);
-    Add(mNotes, {5, 90, 190, 30});
+    Add(lbSorted, {9, 8, 105, 98}, &second);
+    Add(lbPlain, {123, 8, 105, 98}, &second);
+    Add(cbChoice, {9, 114, 105, 20}, &second);
+    Add(mNotes, {9, 146, 333, 49});
     btnOK.Default = true;
     btnCancel.Cancel = true;
-    Add(btnOK, {90, 130, 50, 14});
-    Add(btnCancel, {145, 130, 50, 14});
+    Add(btnOK, {158, 211, 88, 23});
+    Add(btnCancel, {254, 211, 88, 23});
 
     edName.OnChange = [this] { events.push_back("edName change " + edName.Text()); };
     edName.OnKeyPress = [](char& key) {

@@ -17,17 +17,17 @@ const std::vector<std::string> kNotes = {
 };
 }
 
-TfrmCodeMsg::TfrmCodeMsg() : TForm("frmCodeMsg", "cellwright Files Created", 240, 80)
+TfrmCodeMsg::TfrmCodeMsg() : TForm("frmCodeMsg", "cellwright Files Created", 420, 130)
 {
-    Add(mFileList, {5, 5, 230, 70});
+    Add(mFileList, {9, 8, 403, 114});
 }
 
-TfrmNotes::TfrmNotes() : TForm("frmNotes", "Special Notes", 260, 120), mNotes("mNotes", kNotes)
+TfrmNotes::TfrmNotes() : TForm("frmNotes", "Special Notes", 455, 195), mNotes("mNotes", kNotes)
 {
-    Add(mNotes, {5, 5, 250, 90});
+    Add(mNotes, {9, 8, 438, 146});
     btnClose.Default = true;
     btnClose.Cancel = true;
-    Add(btnClose, {205, 101, 50, 14});
+    Add(btnClose, {359, 164, 88, 23});
     btnClose.OnClick = [this] { btnCloseClick(); };
 }
 

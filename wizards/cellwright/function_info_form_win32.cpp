@@ -21,7 +21,7 @@ const int kFunctionNameLength = 80;
 }
 
 TfrmFunctionInfo::TfrmFunctionInfo(TfrmWizard& wizard)
-    : TForm("frmFunctionInfo", "Custom Function Information", 250, 200),
+    : TForm("frmFunctionInfo", "Custom Function Information", 438, 325),
       cbRetVal("cbRetVal", forms::TComboStyle::DropDownList, kReturnTypes),
       cbParamType("cbParamType", forms::TComboStyle::DropDownList, kParamTypes),
       m_wizard(wizard)
@@ -32,38 +32,38 @@ TfrmFunctionInfo::TfrmFunctionInfo(TfrmWizard& wizard)
 
 void TfrmFunctionInfo::Layout()
 {
-    Add(grpFunctionType, {5, 5, 80, 40});
+    Add(grpFunctionType, {9, 8, 140, 65});
     rPure.SetChecked(true);
-    Add(rPure, {12, 16, 60, 10});
-    Add(rImpure, {12, 29, 60, 10});
-    Add(lblModifier, {95, 5, 70, 9});
+    Add(rPure, {21, 26, 105, 16});
+    Add(rImpure, {21, 47, 105, 16});
+    Add(lblModifier, {166, 8, 123, 15});
     cbModifier.Sorted = true;
     cbModifier.Add(kPureModifiers.front());
-    Add(cbModifier, {95, 15, 70, 12});
-    Add(lblRetVal, {175, 5, 70, 9});
-    Add(cbRetVal, {175, 15, 70, 12});
-    Add(lblFunctionName, {95, 32, 150, 9});
+    Add(cbModifier, {166, 24, 123, 20});
+    Add(lblRetVal, {306, 8, 123, 15});
+    Add(cbRetVal, {306, 24, 123, 20});
+    Add(lblFunctionName, {166, 52, 263, 15});
     eFunctionName.SetMaxLength(kFunctionNameLength);
-    Add(eFunctionName, {95, 42, 150, 12});
-    Add(grpParameter, {5, 60, 240, 60});
-    Add(lblParamNum, {12, 72, 40, 9});
+    Add(eFunctionName, {166, 68, 263, 20});
+    Add(grpParameter, {9, 98, 420, 98});
+    Add(lblParamNum, {21, 117, 70, 15});
     ParamNum.ReadOnly = true;
-    Add(ParamNum, {12, 82, 30, 12});
+    Add(ParamNum, {21, 133, 53, 20});
     UpDown1.SetMin(1);
     UpDown1.SetMax(1);
     UpDown1.SetPosition(1);
-    Add(UpDown1, {42, 82, 10, 12});
-    Add(lblParamType, {60, 72, 70, 9});
-    Add(cbParamType, {60, 82, 70, 12});
-    Add(lblParamName, {138, 72, 70, 9});
-    Add(eParamName, {138, 82, 70, 12});
+    Add(UpDown1, {74, 133, 18, 20});
+    Add(lblParamType, {105, 117, 123, 15});
+    Add(cbParamType, {105, 133, 123, 20});
+    Add(lblParamName, {242, 117, 123, 15});
+    Add(eParamName, {242, 133, 123, 20});
     spdbtnAdd.Hint = "Adds a parameter to the function";
-    Add(spdbtnAdd, {215, 82, 12, 12});
+    Add(spdbtnAdd, {376, 133, 21, 20});
     spdbtnDel.Hint = "Deletes a parameter to the function";
     spdbtnDel.SetEnabled(false);
-    Add(spdbtnDel, {229, 82, 12, 12});
-    Add(lPrototype, {5, 128, 240, 40});
-    Add(btnOK, {195, 180, 50, 14});
+    Add(spdbtnDel, {401, 133, 21, 20});
+    Add(lPrototype, {9, 208, 420, 65});
+    Add(btnOK, {341, 293, 88, 23});
 }
 
 void TfrmFunctionInfo::BindEvents()

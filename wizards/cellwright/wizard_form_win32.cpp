@@ -32,7 +32,7 @@ const char* const kIntroduction =
 }
 
 TfrmWizard::TfrmWizard(TfrmFunctionInfo& functionInfo, TfrmCodeMsg& codeMsg, TfrmNotes& notes)
-    : TForm("frmWizard", "Tabulon Custom DLL Wizard", 300, 185),
+    : TForm("frmWizard", "Tabulon Custom DLL Wizard", 525, 301),
       btnOpenDialog("btnOpenDialog", "...", IDB_FOLDER_GLYPH),
       m_functionInfo(functionInfo),
       m_codeMsg(codeMsg),
@@ -50,29 +50,29 @@ void TfrmWizard::Layout()
         nbWizard.AddPage("Wizard" + std::to_string(page));
     imgSide.Stretch = true;
     imgSide.LoadFromResource(IDB_SIDE_PICTURE);
-    Add(imgSide, {5, 5, 70, 150});
-    Add(nbWizard, {82, 5, 213, 150});
+    Add(imgSide, {9, 8, 123, 244});
+    Add(nbWizard, {144, 8, 373, 244});
     lblIntro.SetCaption(kIntroduction);
-    Add(lblIntro, {82, 10, 208, 140}, &nbWizard.Page(0));
-    Add(rCompilerTypes, {82, 10, 150, 40}, &nbWizard.Page(1));
-    Add(lblProjectName, {82, 10, 150, 9}, &nbWizard.Page(2));
-    Add(eProjectName, {82, 20, 150, 12}, &nbWizard.Page(2));
-    Add(lblProjectPath, {82, 40, 150, 9}, &nbWizard.Page(2));
-    Add(eProjectPath, {82, 50, 190, 12}, &nbWizard.Page(2));
-    Add(btnOpenDialog, {275, 50, 15, 12}, &nbWizard.Page(2));
-    Add(lblFunctions, {82, 10, 150, 9}, &nbWizard.Page(3));
-    Add(lbFunctionList, {82, 20, 150, 130}, &nbWizard.Page(3));
-    Add(btnEditFunction, {240, 20, 50, 14}, &nbWizard.Page(3));
-    Add(btnDeleteFunction, {240, 38, 50, 14}, &nbWizard.Page(3));
-    Add(btnAddFunction, {240, 56, 50, 14}, &nbWizard.Page(3));
-    Add(lblProjDirName, {82, 10, 150, 9}, &nbWizard.Page(4));
+    Add(lblIntro, {144, 16, 364, 228}, &nbWizard.Page(0));
+    Add(rCompilerTypes, {144, 16, 263, 65}, &nbWizard.Page(1));
+    Add(lblProjectName, {144, 16, 263, 15}, &nbWizard.Page(2));
+    Add(eProjectName, {144, 33, 263, 20}, &nbWizard.Page(2));
+    Add(lblProjectPath, {144, 65, 263, 15}, &nbWizard.Page(2));
+    Add(eProjectPath, {144, 81, 333, 20}, &nbWizard.Page(2));
+    Add(btnOpenDialog, {481, 81, 26, 20}, &nbWizard.Page(2));
+    Add(lblFunctions, {144, 16, 263, 15}, &nbWizard.Page(3));
+    Add(lbFunctionList, {144, 33, 263, 211}, &nbWizard.Page(3));
+    Add(btnEditFunction, {420, 33, 88, 23}, &nbWizard.Page(3));
+    Add(btnDeleteFunction, {420, 62, 88, 23}, &nbWizard.Page(3));
+    Add(btnAddFunction, {420, 91, 88, 23}, &nbWizard.Page(3));
+    Add(lblProjDirName, {144, 16, 263, 15}, &nbWizard.Page(4));
     eProjDirName.ReadOnly = true;
-    Add(eProjDirName, {82, 20, 208, 12}, &nbWizard.Page(4));
+    Add(eProjDirName, {144, 33, 364, 20}, &nbWizard.Page(4));
     btnNext.Default = true;
     btnCancel.Cancel = true;
-    Add(btnBack, {135, 165, 50, 14});
-    Add(btnNext, {187, 165, 50, 14});
-    Add(btnCancel, {245, 165, 50, 14});
+    Add(btnBack, {236, 268, 88, 23});
+    Add(btnNext, {327, 268, 88, 23});
+    Add(btnCancel, {429, 268, 88, 23});
 }
 
 void TfrmWizard::BindEvents()

@@ -20,7 +20,7 @@ enum NodeLevel
 
 }
 
-TfrmZuzOzu::TfrmZuzOzu() : TForm("frmZuzOzu", "Third Party Registry Information", 242, 106)
+TfrmZuzOzu::TfrmZuzOzu() : TForm("frmZuzOzu", "Third Party Registry Information", 423, 173)
 {
     TreeView1.ShowRoot = false;
     TreeView1.HideSelection = false;
@@ -30,11 +30,11 @@ TfrmZuzOzu::TfrmZuzOzu() : TForm("frmZuzOzu", "Third Party Registry Information"
     TreeView1.SetReadOnly(true);
     TreeView1.PopupMenu = &PopupMenu1;
 
-    Add(TreeView1, {7, 16, 176, 84});
-    Add(Label1, {7, 5, 120, 9});
-    Add(BtnAdd, {190, 16, 45, 14});
-    Add(BtnDelete, {190, 34, 45, 14});
-    Add(BtnEdit, {190, 52, 45, 14});
+    Add(TreeView1, {8, 26, 320, 139});
+    Add(Label1, {8, 8, 200, 16});
+    Add(BtnAdd, {336, 26, 79, 25});
+    Add(BtnDelete, {336, 57, 79, 25});
+    Add(BtnEdit, {336, 88, 79, 25});
 
     for (forms::TMenuItem* item : {&mnuAdd, &mnuDelete, &mnuSeparator, &mnuEdit, &mnuBrowse})
         PopupMenu1.Add(*item);

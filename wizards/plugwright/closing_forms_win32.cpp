@@ -3,14 +3,15 @@
 namespace plugwright {
 
 namespace {
+// One line per paragraph: the memo wraps them to its width.
 const std::vector<std::string> kNotes = {
     "Project Notes:",
     "",
-    "C developers: create your own project file that builds the source as a 32-bit DLL. Put the include",
+    "C developers: create your own project file that builds the source as a 32-bit DLL. Put the include "
     "folder of the Developer CD on the include path, and set the structure alignment to 1 byte.",
     "",
-    "Delphi developers: the project file has been created. Point the search path to the include folder of",
-    "the SDK, and switch the compiler option for aligned record fields off. Compile the button graphics",
+    "Delphi developers: the project file has been created. Point the search path to the include folder of "
+    "the SDK, and switch the compiler option for aligned record fields off. Compile the button graphics "
     "named in the .rc file with a resource compiler.",
     "",
     "Tools Available:",
@@ -26,9 +27,9 @@ const std::vector<std::string> kNotes = {
 }
 
 TFrmCode::TFrmCode()
-    : TForm("FrmCode", "Source Code Files Created:", 157, 68, forms::TBorderIcons::SystemMenuAndHelp)
+    : TForm("FrmCode", "Source Code Files Created:", 275, 111, forms::TBorderIcons::SystemMenuAndHelp)
 {
-    Add(memoSourceFiles, {3, 3, 151, 62});
+    Add(memoSourceFiles, {5, 5, 265, 101});
     OnShow = [this] { FormShow(); };
 }
 
@@ -37,13 +38,13 @@ void TFrmCode::FormShow()
     memoSourceFiles.SetLines(WrittenFiles);
 }
 
-TfrmReadme::TfrmReadme() : TForm("frmReadme", "Special Notes", 310, 230, forms::TBorderIcons::None)
+TfrmReadme::TfrmReadme() : TForm("frmReadme", "Special Notes", 464, 344, forms::TBorderIcons::None)
 {
     memoNotes.SetLines(kNotes);
-    Add(memoNotes, {5, 5, 300, 198});
+    Add(memoNotes, {8, 8, 448, 292});
     Button1.Default = true;
     Button1.Cancel = true;
-    Add(Button1, {255, 208, 50, 14});
+    Add(Button1, {381, 308, 75, 25});
     Button1.OnClick = [this] { Button1Click(); };
 }
 

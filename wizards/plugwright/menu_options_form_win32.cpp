@@ -20,7 +20,7 @@ const char kDefaultParent[] = "Tools";
 }
 
 TfrmMenuOptions::TfrmMenuOptions(TfrmWizard& wizard)
-    : TForm("frmMenuOptions", "Menu and Button Options", 310, 230, forms::TBorderIcons::None),
+    : TForm("frmMenuOptions", "Menu and Button Options", 464, 344, forms::TBorderIcons::None),
       sbtnFileOpen("sbtnFileOpen", "...", IDB_FOLDER_GLYPH),
       m_wizard(wizard)
 {
@@ -32,49 +32,49 @@ TfrmMenuOptions::TfrmMenuOptions(TfrmWizard& wizard)
 void TfrmMenuOptions::Layout()
 {
     rgrpThetaOptions.SetItemIndex(0);
-    Add(rgrpThetaOptions, {5, 5, 90, 50});
-    Add(lblIdentifier, {105, 8, 95, 9});
+    Add(rgrpThetaOptions, {8, 8, 176, 88});
+    Add(lblIdentifier, {192, 8, 264, 16});
     edIdentifier.Hint = "Type in the name that will be used to identify your menu and/or button .";
-    Add(edIdentifier, {200, 6, 105, 12});
+    Add(edIdentifier, {192, 26, 264, 21});
 
     rgrpMenuType.SetItemIndex(0);
     rgrpMenuType.Hint = "Select Popup if this menu item will include sub menus.  Otherwise select Menu Item.";
-    Add(rgrpMenuType, {5, 62, 90, 36});
+    Add(rgrpMenuType, {8, 104, 108, 68});
     imgMenu.Stretch = true;
-    Add(imgMenu, {5, 102, 43, 43});
-    Add(lblMenuText, {105, 28, 60, 9});
-    Add(edMenuText, {170, 26, 135, 12});
-    Add(lblMenuPos, {105, 46, 60, 9});
+    Add(imgMenu, {120, 108, 64, 64});
+    Add(lblMenuText, {192, 64, 104, 16});
+    Add(edMenuText, {300, 61, 156, 21});
+    Add(lblMenuPos, {192, 92, 104, 16});
     edMenuPos.ReadOnly = true;
     edMenuPos.Hint = "Select the position of your menu.  Use -1 to represent the bottom.";
-    Add(edMenuPos, {170, 44, 30, 12});
-    Add(spnbtnMenu, {201, 44, 10, 12});
-    Add(lblMenu, {105, 64, 60, 9});
+    Add(edMenuPos, {300, 89, 50, 21});
+    Add(spnbtnMenu, {350, 89, 17, 21});
+    Add(lblMenu, {192, 120, 104, 16});
     cmbMenu.Hint = "Add your menu to the Applications main menu, or a Popup Menu Type previously defined.";
-    Add(cmbMenu, {170, 62, 135, 80});
+    Add(cmbMenu, {300, 117, 156, 21});
 
-    Add(lblBtnText, {105, 88, 60, 9});
-    Add(edBtnText, {170, 86, 135, 12});
-    Add(lblBtnPos, {105, 106, 60, 9});
+    Add(lblBtnText, {192, 160, 104, 16});
+    Add(edBtnText, {300, 157, 156, 21});
+    Add(lblBtnPos, {192, 188, 104, 16});
     edBtnPos.ReadOnly = true;
     edBtnPos.Hint = "Select the position of your button on the toolbar.  Use -1 to represent the bottom.";
-    Add(edBtnPos, {170, 104, 30, 12});
-    Add(spnbtnButton, {201, 104, 10, 12});
-    Add(lblBmpFile, {105, 124, 60, 9});
-    Add(edBmpFile, {170, 122, 118, 12});
-    Add(sbtnFileOpen, {291, 122, 14, 12});
+    Add(edBtnPos, {300, 185, 50, 21});
+    Add(spnbtnButton, {350, 185, 17, 21});
+    Add(lblBmpFile, {192, 216, 104, 16});
+    Add(edBmpFile, {300, 213, 131, 21});
+    Add(sbtnFileOpen, {431, 213, 25, 21});
     grpBitmap.Hint = "Button should not be larger than 32 x 32 pixels.";
-    Add(grpBitmap, {105, 140, 56, 56});
+    Add(grpBitmap, {8, 180, 88, 94});
     imgBitmap.Stretch = true;
     imgBitmap.Hint = grpBitmap.Hint;
-    Add(imgBitmap, {111, 150, 43, 43});
+    Add(imgBitmap, {20, 200, 64, 64});
 
-    Add(lblHint, {170, 144, 60, 9});
-    Add(edHint, {170, 154, 135, 12});
+    Add(lblHint, {192, 248, 104, 16});
+    Add(edHint, {300, 245, 156, 21});
     btnOK.Default = true;
     btnCancel.Cancel = true;
-    Add(btnOK, {198, 208, 50, 14});
-    Add(btnCancel, {255, 208, 50, 14});
+    Add(btnOK, {300, 308, 75, 25});
+    Add(btnCancel, {381, 308, 75, 25});
 
     OpenDialog.Title = "Toolbar Button";
     OpenDialog.Filter = "Bitmap Files (*.BMP)|*.BMP|All Files (*.*)|*.*";

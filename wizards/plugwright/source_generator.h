@@ -12,7 +12,8 @@
 namespace plugwright {
 
 // programFolder: where the templates are (ending in a backslash). Returns
-// the names of the files written, in the order written.
+// the names of the files written, in the order the files-created list
+// shows them: as written, but a Delphi project file before its unit.
 std::vector<std::string> GenerateSourceFiles(const TProjectChoices& choices, const std::string& programFolder,
                                              const wizards::TOutputPrompts& prompts);
 

@@ -41,7 +41,7 @@ const char kFinishText[] =
 }
 
 TfrmWizard::TfrmWizard(TfrmMenuOptions& menuOptions, TfrmReadme& readme, TFrmCode& code)
-    : TForm("frmWizard", "Vantrell Third Party DLL Wizard", 310, 230),
+    : TForm("frmWizard", "Vantrell Third Party DLL Wizard", 464, 344),
       sbtnDir("sbtnDir", "...", IDB_FOLDER_GLYPH),
       sbtnAddCommand("sbtnAddCommand", ">", IDB_ADD_GLYPH),
       sbtnDelCommand("sbtnDelCommand", "<", IDB_REMOVE_GLYPH),
@@ -66,68 +66,68 @@ void TfrmWizard::Layout()
         nbWizard.AddPage("Wizard" + std::to_string(page));
     imgMain.Stretch = true;
     imgMain.LoadFromResource(IDB_SIDE_PICTURE);
-    Add(imgMain, {5, 5, 80, 195});
-    Add(nbWizard, {92, 5, 213, 195});
+    Add(imgMain, {8, 8, 137, 288});
+    Add(nbWizard, {153, 8, 303, 288});
     lblPurpose.SetCaption(kPurpose);
-    Add(lblPurpose, {92, 10, 210, 50}, &nbWizard.Page(0));
+    Add(lblPurpose, {153, 16, 303, 96}, &nbWizard.Page(0));
     lblOffers.SetCaption(kOffers);
-    Add(lblOffers, {92, 65, 210, 50}, &nbWizard.Page(0));
+    Add(lblOffers, {153, 120, 303, 80}, &nbWizard.Page(0));
     rgrpDevPlatform.SetItemIndex(0);
-    Add(rgrpDevPlatform, {92, 10, 120, 45}, &nbWizard.Page(1));
+    Add(rgrpDevPlatform, {153, 16, 200, 68}, &nbWizard.Page(1));
     lblPlatform.SetCaption(kPlatformText);
-    Add(lblPlatform, {92, 65, 210, 30}, &nbWizard.Page(1));
+    Add(lblPlatform, {153, 100, 303, 40}, &nbWizard.Page(1));
 
     forms::TNotebookPage& project = nbWizard.Page(kProjectPage);
-    Add(lblProjName, {92, 10, 150, 9}, &project);
+    Add(lblProjName, {153, 16, 250, 16}, &project);
     edProjName.SetMaxLength(32);
     edProjName.Hint = "The Project Name will be used to gerenate the prefix of your source code files.";
-    Add(edProjName, {92, 20, 150, 12}, &project);
-    Add(lblProjPath, {92, 40, 150, 9}, &project);
+    Add(edProjName, {153, 34, 250, 21}, &project);
+    Add(lblProjPath, {153, 66, 250, 16}, &project);
     edProjPath.Hint = "All source code files will be placed in the directory";
-    Add(edProjPath, {92, 50, 190, 12}, &project);
+    Add(edProjPath, {153, 84, 272, 21}, &project);
     sbtnDir.Hint = "Directory dialog";
-    Add(sbtnDir, {285, 50, 14, 12}, &project);
+    Add(sbtnDir, {429, 84, 25, 21}, &project);
     DriveComboBox.SetVisible(false);
-    Add(DriveComboBox, {92, 68, 100, 80}, &project);
+    Add(DriveComboBox, {153, 115, 170, 21}, &project);
     dlbDir.SetVisible(false);
-    Add(dlbDir, {92, 84, 190, 105}, &project);
+    Add(dlbDir, {153, 144, 272, 150}, &project);
 
     rgrpApp.SetItemIndex(0);
-    Add(rgrpApp, {92, 10, 120, 45}, &nbWizard.Page(kApplicationPage));
+    Add(rgrpApp, {153, 16, 200, 68}, &nbWizard.Page(kApplicationPage));
     rgrpAdd.SetItemIndex(1);
-    Add(rgrpAdd, {92, 10, 150, 45}, &nbWizard.Page(kAddItemsPage));
+    Add(rgrpAdd, {153, 16, 250, 68}, &nbWizard.Page(kAddItemsPage));
 
     forms::TNotebookPage& items = nbWizard.Page(kItemsPage);
-    Add(lblIdentifiers, {92, 10, 150, 9}, &items);
-    Add(lboxIdentifiers, {92, 20, 150, 170}, &items);
-    Add(btnEdit, {250, 20, 50, 14}, &items);
-    Add(btnDelete, {250, 38, 50, 14}, &items);
-    Add(btnAdd, {250, 56, 50, 14}, &items);
+    Add(lblIdentifiers, {153, 16, 210, 16}, &items);
+    Add(lboxIdentifiers, {153, 34, 210, 262}, &items);
+    Add(btnEdit, {381, 34, 75, 25}, &items);
+    Add(btnDelete, {381, 65, 75, 25}, &items);
+    Add(btnAdd, {381, 96, 75, 25}, &items);
 
     // The side picture is hidden here, so the lists take the whole width.
     forms::TNotebookPage& commands = nbWizard.Page(kCommandsPage);
-    Add(lblCommands, {5, 10, 130, 9}, &commands);
+    Add(lblCommands, {8, 16, 200, 16}, &commands);
     lbCommands.DragAutomatic = true;
-    Add(lbCommands, {5, 20, 130, 145}, &commands);
-    Add(sbtnAddCommand, {142, 60, 18, 14}, &commands);
-    Add(sbtnDelCommand, {142, 80, 18, 14}, &commands);
-    Add(lblWatch, {167, 10, 135, 9}, &commands);
+    Add(lbCommands, {8, 34, 200, 218}, &commands);
+    Add(sbtnAddCommand, {216, 104, 32, 25}, &commands);
+    Add(sbtnDelCommand, {216, 137, 32, 25}, &commands);
+    Add(lblWatch, {256, 16, 200, 16}, &commands);
     lbWatch.Sorted = true;
     lbWatch.DragAutomatic = true;
-    Add(lbWatch, {167, 20, 135, 145}, &commands);
+    Add(lbWatch, {256, 34, 200, 218}, &commands);
     imgCommands.LoadFromResource(IDB_COMMANDS_PICTURE);
-    Add(imgCommands, {5, 170, 24, 24}, &commands);
+    Add(imgCommands, {8, 264, 32, 32}, &commands);
     lblWatchInvite.SetCaption(kWatchInvite);
-    Add(lblWatchInvite, {35, 170, 267, 26}, &commands);
+    Add(lblWatchInvite, {48, 264, 408, 32}, &commands);
 
     lblFinish.SetCaption(kFinishText);
-    Add(lblFinish, {92, 10, 210, 50}, &nbWizard.Page(kLastPage));
+    Add(lblFinish, {153, 16, 303, 64}, &nbWizard.Page(kLastPage));
 
     btnNext.Default = true;
     btnCancel.Cancel = true;
-    Add(btnBack, {146, 208, 50, 14});
-    Add(btnNext, {198, 208, 50, 14});
-    Add(btnCancel, {255, 208, 50, 14});
+    Add(btnBack, {220, 308, 75, 25});
+    Add(btnNext, {295, 308, 75, 25});
+    Add(btnCancel, {381, 308, 75, 25});
 }
 
 void TfrmWizard::BindEvents()

@@ -15,7 +15,6 @@ const WORD kSearchSetup = 0x23D;
 const WORD kSearchNext = 0x81A1;
 const WORD kCopyFound = 0x8107;
 const WORD kSearchDone = 5;
-const char kNotFound[] = "No third party code was found.";
 const char kUnreadable[] = "The third party code that was found could not be read from the Clipboard.";
 
 class FindCode : public ::testing::Test
@@ -97,7 +96,7 @@ TEST_F(FindCode, AFoundCodeShowsItsTextAndTheNextFindGoesOn)
     EXPECT_EQ(host().freeCounts().errors(), 0);
 }
 
-TEST_F(FindCode, ASearchThatFindsNothingSaysSoAndTheNextStartsOver)
+TEST_F(FindCode, ASearchThatFindsNothingEmptiesTheTextWithNoBoxAndTheNextStartsOver)
 {
     HWND dialog = m_session.OpenFind();
     ASSERT_TRUE(dialog);
@@ -110,7 +109,7 @@ TEST_F(FindCode, ASearchThatFindsNothingSaysSoAndTheNextStartsOver)
     EXPECT_EQ(ControlText(dialog, kTextEdit), "");
     EXPECT_EQ(ControlText(dialog, IDOK), "Find First");
     EXPECT_EQ(ReadClipboard(), m_before);
-    EXPECT_EQ(m_session.boxes().boxes(), (std::vector<CaughtBox>{{"Find 3rd Party Code", kNotFound}}));
+    EXPECT_TRUE(m_session.boxes().boxes().empty());
 
     Document(true, FragmentBytes("again"));
     EXPECT_EQ(Find(dialog), kFirstSearch);
@@ -127,7 +126,7 @@ TEST_F(FindCode, AnEmptyDocumentFindsNothingFromTheStart)
     EXPECT_EQ(Find(dialog), first);
     EXPECT_EQ(Find(dialog), first) << "every search starts over while nothing is found";
     EXPECT_EQ(ControlText(dialog, kTextEdit), "");
-    EXPECT_EQ(m_session.boxes().boxes().size(), 2u);
+    EXPECT_TRUE(m_session.boxes().boxes().empty());
     EXPECT_EQ(ReadClipboard(), m_before);
 }
 

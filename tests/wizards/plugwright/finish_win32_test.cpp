@@ -78,8 +78,39 @@ TEST_F(FinishTest, WritesTheDelphiProject)
 {
     ComeToTheLastPage(1);
     wizard->btnNext.Click();
-    EXPECT_EQ(Listed(), (Texts{project + "tph.pas", project + ".dpr", project + ".rc"}));
+    EXPECT_EQ(Listed(), (Texts{project + ".dpr", project + "tph.pas", project + ".rc"}));
     EXPECT_EQ(ReadWholeFile(project + ".dpr").substr(0, 15), "library Demo;\r\n");
+}
+
+TEST_F(FinishTest, TheDelphiListNamesOnlyTheFilesWrittenTheProjectFileFirst)
+{
+    struct Case
+    {
+        const char* declined;
+        Texts listed;
+    };
+    const Case cases[] = {
+        {"tph.pas", {".dpr", ".rc"}},
+        {".dpr", {"tph.pas", ".rc"}},
+        {".rc", {".dpr", "tph.pas"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.declined);
+        // A new start in a new project folder.
+        for (const char* ending : {"tph.pas", ".dpr", ".rc"})
+            ::DeleteFileA((project + ending).c_str());
+        ::RemoveDirectoryA((scratch.path() + "\\Demo").c_str());
+        Start();
+        ComeToTheLastPage(1);
+        WriteWholeFile(project + c.declined, "mine");
+        ui.Answer(IDNO);
+        wizard->btnNext.Click();
+        Texts listed;
+        for (const std::string& ending : c.listed)
+            listed.push_back(project + ending);
+        EXPECT_EQ(Listed(), listed);
+        EXPECT_EQ(ReadWholeFile(project + c.declined), "mine");
+    }
 }
 
 TEST_F(FinishTest, ADeclinedReplacementLeavesThatFileAndWritesTheRest)
