@@ -1,8 +1,9 @@
 // Loads the built sample extensions in the stand-in host as the suite's
 // applications would and checks what they made: the full one's dynamic
 // commands, menu, buttons and handlers, and the watcher's one handler; each
-// declines the other application.
-// Usage: load_generated_extension <folder of the built DLLs>
+// declines the other application. The Delphi projects' handlers show their
+// boxes with ShowMessage, captioned with the library's name.
+// Usage: load_generated_extension <folder of the built DLLs> [delphi]
 #include "sample_extension.h"
 
 #include "suite/exthost/extension_host.h"
@@ -19,6 +20,13 @@ using namespace sample_extension;
 
 namespace {
 int g_failures = 0;
+bool g_delphi = false;
+
+// The caption of a handler's box in the project.
+const char* HandlerCaption(const char* project)
+{
+    return g_delphi ? project : "Menu";
+}
 
 void Check(bool condition, const std::string& what)
 {
@@ -138,14 +146,16 @@ void CheckWatcher(const std::string& library)
     host.DeliverMenuLoad(&menu);
     Check(menu.dwCallCount == 0, "the watcher adds no menu items");
     Check(host.DeliverToken(kWatcherCommandId) == DLL_HAN_NOT_HANDLED, "the watched command is passed on");
-    Check(boxes.boxes() == std::vector<CaughtBox>{{"Menu", kWatcherCommand}}, "the watcher's handler ran");
+    Check(boxes.boxes() == std::vector<CaughtBox>{{HandlerCaption(kWatcherProject), kWatcherCommand}},
+          "the watcher's handler ran");
 }
 }
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: load_generated_extension <folder>\n");
+    g_delphi = argc == 3 && std::string(argv[2]) == "delphi";
+    if (argc != 2 && !g_delphi) {
+        std::fprintf(stderr, "usage: load_generated_extension <folder> [delphi]\n");
         return 2;
     }
     std::string folder = std::string(argv[1]) + "\\";
@@ -177,7 +187,8 @@ int main(int argc, char** argv)
     Check(host.DeliverToken(ids[1]) == DLL_HAN_NO_ERROR, "the item's own command is handled");
     Check(host.DeliverToken(kWatchedId) == DLL_HAN_NOT_HANDLED, "the watched command is passed on");
     Check(host.DeliverToken(LX_SelectWord) == DLL_HAN_NOT_HANDLED, "another command is passed on");
-    Check(boxes.boxes() == std::vector<CaughtBox>{{"Menu", kRun}, {"Menu", kWatched}}, "one box per handler");
+    Check(boxes.boxes() == std::vector<CaughtBox>{{HandlerCaption(kProject), kRun}, {HandlerCaption(kProject), kWatched}},
+          "one box per handler");
 
     UnloadReport report = host.Unload();
     Check(report.wasLoaded && report.exitResult == 1, "unloads through its exit");

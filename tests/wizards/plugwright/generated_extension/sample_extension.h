@@ -7,11 +7,12 @@ namespace sample_extension {
 
 const char kProject[] = "Sampler";
 // A popup under the Tools menu; an item with a button under the popup; a
-// button alone. Free texts carry quotes and backslashes.
+// button alone. Free texts carry quotes, backslashes and what ends a
+// comment in either language.
 const char kPopup[] = "Tools2";
 const char kPopupText[] = "Dev \"Tools\"";
 const char kRun[] = "Run";
-const char kRunText[] = "Run */ it";
+const char kRunText[] = "Run */ {it}";
 const char kRunHint[] = "Runs \"it\" from C:\\work";
 const char kBar[] = "Bar";
 const char kBarHint[] = "Don't";

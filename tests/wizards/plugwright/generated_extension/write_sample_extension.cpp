@@ -1,7 +1,8 @@
 // Writes the sample extension projects with the real templates from the
 // program's folder: the full one with a small bitmap for its button, and
-// the presentation program's one that only watches a command.
-// Usage: write_sample_extension <folder>
+// the presentation program's one that only watches a command; in C, or in
+// Delphi when asked.
+// Usage: write_sample_extension <folder> [delphi]
 #include "sample_extension.h"
 
 #include "../item_fixture.h"
@@ -43,10 +44,12 @@ bool WriteProject(const TProjectChoices& choices)
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: write_sample_extension <folder>\n");
+    bool delphi = argc == 3 && std::string(argv[2]) == "delphi";
+    if (argc != 2 && !delphi) {
+        std::fprintf(stderr, "usage: write_sample_extension <folder> [delphi]\n");
         return 2;
     }
+    TargetPlatform platform = delphi ? PlatformDelphi : PlatformC;
     TThetaList items = Items({
         MenuItem(kPopup, kPopupText, "LX_ToolsMenu", -1, true),
         WithButton(MenuItem(kRun, kRunText, kPopup, 0, false, kRunHint), "Run", kBitmapFile),
@@ -54,6 +57,7 @@ int main(int argc, char** argv)
     });
 
     TProjectChoices choices;
+    choices.platform = platform;
     choices.project = kProject;
     choices.folder = std::string(argv[1]) + "\\";
     choices.addItems = true;
@@ -63,6 +67,7 @@ int main(int argc, char** argv)
 
     TThetaList none;
     TProjectChoices watcher;
+    watcher.platform = platform;
     watcher.project = kWatcherProject;
     watcher.folder = choices.folder;
     watcher.application = AppVizmora;
