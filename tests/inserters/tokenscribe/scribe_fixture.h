@@ -30,3 +30,7 @@ public:
     LineRecorder& operator=(const LineRecorder&) = delete;
     const std::vector<std::string>& lines() const;
 };
+
+// The lines the generator writes for the text with the compiler chosen; a
+// text it does not write in full fails the test.
+std::vector<std::string> Generated(const char* text, int compiler);

@@ -11,7 +11,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 rm -rf "$work" && mkdir -p "$work/units"
 "$emulator" "$writer" "Z:$(echo "$work" | tr / '\\')" delphi
 cd "$work"
-for project in Sampler Watcher; do
+for project in Sampler Presenter Watcher; do
   if [ -f "$project.rc" ]; then
     i686-w64-mingw32-windres "$project.rc" -O res -o "$project.res"
   else

@@ -20,7 +20,19 @@ const char kBitmapFile[] = "run.bmp";
 const char kWatched[] = "FileOpen";
 const WORD kWatchedId = 0x0106;
 
-// The presentation program's project: no items, one watched command.
+// The presentation program's project with an item: a menu item with a
+// button under the Tools menu, and a watched command.
+const char kPresenterProject[] = "Presenter";
+const char kMark[] = "Mark";
+const char kMarkText[] = "Mark 'this'";
+const char kMarkHint[] = "Marks the slide";
+const char kMarkParent[] = "VZ_MenuTools";
+const WORD kMarkParentId = 0xA712;
+const int kMarkPosition = 2;
+const char kPresenterCommand[] = "SlideAlign";
+const WORD kPresenterCommandId = 0x0206;
+
+// The presentation program's project without items: one watched command.
 const char kWatcherProject[] = "Watcher";
 const char kWatcherCommand[] = "AddArc";
 const WORD kWatcherCommandId = 0x0203;
