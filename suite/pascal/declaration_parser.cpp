@@ -9,9 +9,11 @@ namespace {
 const std::set<std::string> kQualifiers = {"const", "volatile", "FAR", "NEAR"};
 const std::set<std::string> kStdcall = {"WINAPI", "CALLBACK", "APIENTRY", "__stdcall"};
 
+// What a declaration names before its declarators: a type name, or a
+// struct's members.
 struct BaseType
 {
-    CType type;
+    std::string name;
     bool record = false;
     std::vector<Member> members;
 };
@@ -148,7 +150,7 @@ private:
             } else if (tag.empty()) {
                 Fail("a struct without its name or members");
             } else {
-                base.type.name = "struct " + tag;
+                base.name = "struct " + tag;
             }
         } else if (Peek().IsIdentifier("enum")) {
             ++m_at;
@@ -156,14 +158,14 @@ private:
                 ++m_at;
             Expect("{");
             Enumerators();
-            base.type.name = "int";
+            base.name = "int";
         } else if (Peek().IsIdentifier("unsigned") || Peek().IsIdentifier("signed")) {
-            base.type.name = Next().text;
+            base.name = Next().text;
             if (Peek().IsIdentifier("int") || Peek().IsIdentifier("short") || Peek().IsIdentifier("char") ||
                 Peek().IsIdentifier("long"))
-                base.type.name += " " + Next().text;
+                base.name += " " + Next().text;
         } else {
-            base.type.name = Identifier();
+            base.name = Identifier();
         }
         SkipQualifiers();
         return base;
@@ -215,7 +217,7 @@ private:
             Declarator declarator = Declare(true);
             if (base.record || declarator.function || !declarator.arrayLength.empty())
                 Fail("no Pascal form for the parameter");
-            parameters.push_back({declarator.name, {base.type.name, declarator.pointers}});
+            parameters.push_back({declarator.name, {base.name, declarator.pointers}});
         } while (Accept(","));
         Expect(")");
         return parameters;
@@ -245,7 +247,7 @@ private:
                     Fail("no Pascal form for a function inside a struct");
                 Member field;
                 field.name = declarator.name;
-                field.type = {base.type.name, declarator.pointers};
+                field.type = {base.name, declarator.pointers};
                 field.arrayLength = declarator.arrayLength;
                 members.push_back(field);
             } while (Accept(","));
@@ -302,7 +304,7 @@ private:
                 if (base.record)
                     Fail("a struct as a function's result");
                 declaration.kind = Declaration::Kind::FunctionType;
-                declaration.type = {base.type.name, base.type.pointers + declarator.pointers};
+                declaration.type = {base.name, declarator.pointers};
                 declaration.parameters = declarator.parameters;
                 declaration.stdcall = declarator.stdcall;
             } else if (base.record && recordName.empty()) {
@@ -314,7 +316,7 @@ private:
                 recordName = declarator.name;
             } else {
                 declaration.kind = Declaration::Kind::Alias;
-                declaration.type = {base.record ? recordName : base.type.name, declarator.pointers};
+                declaration.type = {base.record ? recordName : base.name, declarator.pointers};
             }
             m_out.push_back(declaration);
         } while (Accept(","));

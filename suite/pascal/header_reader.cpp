@@ -239,7 +239,7 @@ private:
 
     const HeaderFiles& m_files;
     std::set<std::string> m_included;
-    std::set<std::string> m_defined;
+    std::set<std::string> m_defined = {"_WIN32"};
     std::map<std::string, Macro> m_macros;
     std::vector<bool> m_conditions;
     Tokens m_out;

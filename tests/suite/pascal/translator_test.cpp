@@ -46,11 +46,12 @@ const Translation kTranslations[] = {
                  "#ifdef __cplusplus\nextern \"C\" {\n#define PLUS 3\n#endif\n"
                  "#define OP(r, n, a) \\\n  typedef r(WINAPI KFN_##n) a; \\\n  typedef KFN_##n *PFN_##n;\n"
                  "OP(BOOL, Ping, (WORD id, /* the */ LPCSTR\n text))\n"
-                 "#ifndef _WIN64\n#define NARROW 1 // 32-bit\n#else\n#define WIDE 1\n#endif\n#endif\n"},
+                 "#ifndef _WIN64\n#define NARROW 1 // 32-bit\n#else\n#define WIDE 1\n#endif\n"
+                 "#ifdef _WIN32\n#define ON_WIN32 1\n#endif\n#endif\n"},
       {"inner.h", "#ifndef INNER_H\n#define INNER_H\n#define INNER 2\n#endif\n"}},
      "\nuses\n\tWindows, Messages;\n\nconst\n\tINNER = 2;\n\ntype\n"
      "\tKFN_Ping = function(id: Word; text: PAnsiChar): BOOL; stdcall;\n\tPFN_Ping = KFN_Ping;\n\n"
-     "const\n\tNARROW = 1;\n"},
+     "const\n\tNARROW = 1;\n\tON_WIN32 = 1;\n"},
     {"constants: numbers as written, texts quoted for Pascal, operators in Pascal, enumerators counted on",
      {{"test.h", "#define GREETING \"a\\\\b \\\"q\\\" it's\"\n#define MASK 0x00F0u\n#define SUM (WM_USER + 0x150)\n"
                  "#define BITS (1 << 4 | ~2)\n#define SAME MASK\n"
