@@ -42,10 +42,7 @@ const std::set<std::string> kReserved = {
 
 bool IsReserved(const std::string& name)
 {
-    std::string lower;
-    for (char c : name)
-        lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return kReserved.count(lower) > 0;
+    return kReserved.count(FoldedName(name)) > 0;
 }
 
 std::string Spelled(const CType& type)
@@ -138,6 +135,14 @@ const std::string& CheckedName(const std::string& name)
     if (IsReserved(name))
         throw std::runtime_error("the name " + name + " is a reserved word in Pascal");
     return name;
+}
+
+std::string FoldedName(const std::string& name)
+{
+    std::string folded;
+    for (char c : name)
+        folded += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return folded;
 }
 
 }

@@ -44,4 +44,7 @@ std::string ParameterName(const Parameter& parameter, size_t place);
 // A header's own name as it stands in Pascal; a reserved word is an error.
 const std::string& CheckedName(const std::string& name);
 
+// A name as Pascal compares names, whatever their case: in lower case.
+std::string FoldedName(const std::string& name);
+
 }

@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 #include <stdexcept>
+#include <utility>
 
 namespace pascal_units {
 
@@ -17,14 +18,6 @@ const std::map<std::string, std::string> kOperators = {
     {"%", "mod"}, {"|", "or"},  {"&", "and"},   {"^", "xor"},   {"~", "not"},   {"<<", "shl"},
     {">>", "shr"},
 };
-
-std::string Lower(const std::string& text)
-{
-    std::string lower;
-    for (char c : text)
-        lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return lower;
-}
 
 // The number as written: a hexadecimal one keeps its digits.
 std::string PascalNumber(const std::string& literal)
@@ -62,7 +55,7 @@ public:
     explicit NameSet(std::string where) : m_where(std::move(where)) {}
     const std::string& Add(const std::string& name)
     {
-        if (!m_names.insert(Lower(CheckedName(name))).second)
+        if (!m_names.insert(FoldedName(CheckedName(name))).second)
             throw std::runtime_error("the name " + name + " stands twice in " + m_where + " (Pascal ignores case)");
         return name;
     }
@@ -249,7 +242,7 @@ std::string WritePascalUnit(const std::string& unitName, const std::string& head
 {
     UnitWriter writer(unitName, declarations);
     std::string declared = writer.Interface();
-    std::string out = "{" + Lower(unitName) + ".pas: what " + header +
+    std::string out = "{" + FoldedName(unitName) + ".pas: what " + header +
                       " declares, for Pascal. Translated from the C header\n"
                       " when the suite is built (suite/pascal); never edited by hand.}\n";
     out += "unit " + unitName + ";\n\n";

@@ -6,9 +6,9 @@
 #include "suite/pascal/declaration_parser.h"
 #include "suite/pascal/header_reader.h"
 #include "suite/pascal/layout_check.h"
+#include "suite/pascal/pascal_types.h"
 #include "suite/pascal/pascal_unit.h"
 
-#include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -19,13 +19,6 @@
 using namespace pascal_units;
 
 namespace {
-std::string Lower(std::string text)
-{
-    for (char& c : text)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
 void Write(const std::string& path, const std::string& text)
 {
     std::ofstream file(path, std::ios::binary);
@@ -60,9 +53,9 @@ int main(int argc, char** argv)
                 throw std::runtime_error("not <Unit>=<header>: " + pair);
             TranslatedUnit unit{pair.substr(0, equals), pair.substr(equals + 1), {}};
             unit.declarations = ParseDeclarations(ReadHeader(files, unit.header));
-            Write(output + "/" + Lower(unit.unitName) + ".pas",
+            Write(output + "/" + FoldedName(unit.unitName) + ".pas",
                   WritePascalUnit(unit.unitName, unit.header, unit.declarations));
-            Write(output + "/check/" + Lower(unit.unitName) + "_check.cpp", WriteCppCheck(unit));
+            Write(output + "/check/" + FoldedName(unit.unitName) + "_check.cpp", WriteCppCheck(unit));
             units.push_back(std::move(unit));
         }
         Write(output + "/check/function_signature.h", WriteCppCheckHelpers());
