@@ -3,7 +3,10 @@
 # Safe to run again: it only installs packages that are missing.
 set -euo pipefail
 
-packages=(cmake make g++ clang g++-mingw-w64-i686 wine wine32:i386 xvfb xauth googletest imagemagick x11-utils)
+# Free Pascal and its source: the build makes a compiler for 32-bit Windows of
+# them (scripts/build-pascal-compiler.sh).
+packages=(cmake make g++ clang g++-mingw-w64-i686 wine wine32:i386 xvfb xauth googletest imagemagick x11-utils
+  fp-compiler fp-units-base fpc-source)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -61,7 +61,8 @@ typedef struct tagLINKWNDPARAM {
 #pragma pack(pop)
 
 /* The record holds pointers: its layout binds in the 32-bit Windows build. */
-#if defined(_WIN32) && !defined(_WIN64)
+#ifdef _WIN32
+#ifndef _WIN64
 KD_STATIC_ASSERT(sizeof(LINKWNDPARAM) == 51, "LINKWNDPARAM is 51 bytes");
 KD_STATIC_ASSERT(offsetof(LINKWNDPARAM, lpfnLinkWndProc) == 4, "lpfnLinkWndProc at 4");
 KD_STATIC_ASSERT(offsetof(LINKWNDPARAM, lplpfnSaved) == 8, "lplpfnSaved at 8");
@@ -72,6 +73,7 @@ KD_STATIC_ASSERT(offsetof(LINKWNDPARAM, wLinkOut) == 21, "wLinkOut at 21");
 KD_STATIC_ASSERT(offsetof(LINKWNDPARAM, bReserved2) == 23, "reserved bytes at 23");
 KD_STATIC_ASSERT(offsetof(LINKWNDPARAM, dwTaskParam) == 31, "dwTaskParam at 31");
 KD_STATIC_ASSERT(offsetof(LINKWNDPARAM, bReserved3) == 35, "reserved bytes at 35");
+#endif
 #endif
 
 /* A colour in the HLS form of the colour conversions: hue in degrees

@@ -182,10 +182,12 @@ KD_STATIC_ASSERT(offsetof(RETVAL, szText) == RETVAL_TEXT_OFFSET, "text at 138");
 KD_STATIC_ASSERT(offsetof(RETVAL, wzText) == RETVAL_TEXT_OFFSET, "16-bit text at 138");
 /* The sizes count 32-bit pointers: they bind in the 32-bit Windows build
    (the native test build of the parsers has wider ones). */
-#if defined(_WIN32) && !defined(_WIN64)
+#ifdef _WIN32
+#ifndef _WIN64
 KD_STATIC_ASSERT(sizeof(DATABLOCK) == 16, "DATABLOCK is 16 bytes");
 KD_STATIC_ASSERT(sizeof(TOKENDATA) == TOKENDATA_SIZE(0), "a token without parameters is 48 bytes");
 KD_STATIC_ASSERT(sizeof(RETDATA) == 8, "RETDATA is two pointers");
+#endif
 #endif
 
 #endif

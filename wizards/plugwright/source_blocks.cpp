@@ -93,8 +93,10 @@ void WriteMenuLoadBlock(std::string& out, const TProjectChoices& choices)
     const TTokenTable& t = lang.t;
     out += lang.TokenTest("MENULOAD_TKN");
     out += "\t" + t.begin + kNl;
-    out += "\t\tMenuHandle " + t.assign + lang.OnlyC("(WMEMOBJECT)") + " " + lang.TokenData() + "DataBlock[0]." +
-           lang.OnlyC("uData.") + "dwValue;" + kNl;
+    // Pascal casts the number to the menu object as C does: the two are not
+    // assignment-compatible there.
+    out += "\t\tMenuHandle " + t.assign + (lang.C() ? "(WMEMOBJECT)" : "WMEMOBJECT(") + " " + lang.TokenData() +
+           "DataBlock[0]." + lang.OnlyC("uData.") + "dwValue" + lang.OnlyPascal(")") + ";" + kNl;
     for (const auto& item : *choices.items) {
         if (!item->HasMenu)
             continue;

@@ -6,7 +6,6 @@
 #include "token_cases.h"
 
 #include "inserters/tokenscribe/compiler_choice.h"
-#include "inserters/tokenscribe/token_code.h"
 
 #include <gtest/gtest.h>
 
@@ -49,12 +48,8 @@ TEST(GeneratedC, IsWrittenForTheCompilerCheck)
     for (const TokenCase& row : TokenCases()) {
         if (row.compiler == kCompilerDelphi)
             continue;
-        g_compiler = row.compiler;
-        std::string text = row.text;
-        LineRecorder recorder;
-        ASSERT_EQ(InsertTknCode(&text[0]), kTknCodeDone) << row.text;
         std::string body;
-        for (const std::string& line : recorder.lines())
+        for (const std::string& line : Generated(row.text, row.compiler))
             body += "    " + line + "\n";
         source << "\n/* " << row.text << " */\nvoid Token" << ++function << "(void)\n{\n";
         if (body.find("lpwzBuf") != std::string::npos)

@@ -1,6 +1,9 @@
 #include "scribe_fixture.h"
 
+#include "inserters/tokenscribe/compiler_choice.h"
 #include "inserters/tokenscribe/token_code.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -30,4 +33,13 @@ LineRecorder::~LineRecorder()
 const std::vector<std::string>& LineRecorder::lines() const
 {
     return g_recorded;
+}
+
+std::vector<std::string> Generated(const char* text, int compiler)
+{
+    g_compiler = compiler;
+    std::string buffer = text;
+    LineRecorder recorder;
+    EXPECT_EQ(InsertTknCode(&buffer[0]), kTknCodeDone) << text;
+    return recorder.lines();
 }

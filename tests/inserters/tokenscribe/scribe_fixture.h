@@ -58,3 +58,7 @@ private:
     BoxCatcher m_catcher;
 #endif
 };
+
+// The lines the generator writes for the text with the compiler chosen; a
+// text it does not write in full fails the test.
+std::vector<std::string> Generated(const char* text, int compiler);

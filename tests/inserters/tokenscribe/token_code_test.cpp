@@ -11,15 +11,6 @@
 
 namespace {
 
-Lines Generated(const char* text, int compiler)
-{
-    g_compiler = compiler;
-    std::string buffer = text;
-    LineRecorder recorder;
-    EXPECT_EQ(InsertTknCode(&buffer[0]), kTknCodeDone) << text;
-    return recorder.lines();
-}
-
 class TokenCodeTest : public testing::Test
 {
 protected:

@@ -173,7 +173,7 @@ TEST(ProjectFiles, PascalProjectGolden)
                   "<temp2.pas>",
                   "\tif( lpRetData^.lpTokenData^.wTokenID  = MENULOAD_TKN)then",
                   "\tBegin",
-                  "\t\tMenuHandle := lpRetData^.lpTokenData^.DataBlock[0].dwValue;",
+                  "\t\tMenuHandle :=WMEMOBJECT( lpRetData^.lpTokenData^.DataBlock[0].dwValue);",
                   "\t\tKpidMenuCreatePopup(MenuHandle, Tools2, LXMF_POPUP);",
                   "\t\tKpidMenuItemInsert(MenuHandle, LX_ToolsMenu, LXMF_POPUP or LXMF_BYPOSITION, WORD(-1), Tools2, 0, nil, 0);",
                   "\t\tKpidMenuItemInsert(MenuHandle, Tools2, LXMF_BYPOSITION, WORD(0), Run, 0, nil, 0);",

@@ -29,7 +29,7 @@ function TPHCompatibility(wAppAtom: WORD; dwReserved: DWORD): DWORD; stdcall;
 function TPHTimeStamp: DWORD; stdcall;
 function TPHEntry(dwReserved: DWORD): WORD; stdcall;
 function TPHExit: WORD; stdcall;
-function TPHHandleTokenValReturn(lpRetData: LPRETDATA; hWnd: HWND; dwReserved: DWORD): DWORD; stdcall;
+function TPHHandleTokenValReturn(lpRetData: LPRETDATA; hAppWnd: HWND; dwReserved: DWORD): DWORD; stdcall;
 function TPHValidateToken(lpTokenData: LPTOKENDATA; dwReserved: DWORD): DWORD; stdcall;
 
 Implementation

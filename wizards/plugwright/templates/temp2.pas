@@ -24,6 +24,6 @@ end;
 {6: token notification: the menu and the button bars as the application
  builds them, the commands of the library's menu items and buttons, and the
  application's commands the library watches}
-function TPHHandleTokenValReturn(lpRetData: LPRETDATA; hWnd: HWND; dwReserved: DWORD): DWORD; stdcall;
+function TPHHandleTokenValReturn(lpRetData: LPRETDATA; hAppWnd: HWND; dwReserved: DWORD): DWORD; stdcall;
 begin
 	result := DLL_HAN_NOT_HANDLED;

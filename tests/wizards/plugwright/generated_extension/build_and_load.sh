@@ -10,9 +10,13 @@ command -v i686-w64-mingw32-gcc-posix >/dev/null 2>&1 || exit 77
 rm -rf "$work" && mkdir -p "$work"
 "$emulator" "$writer" "Z:$(echo "$work" | tr / '\\')"
 cd "$work"
-i686-w64-mingw32-gcc-posix -std=c99 -Wall -Wextra -Werror -I "$include" -c Sampler.c -o Sampler.o
-i686-w64-mingw32-windres Sampler.rc -O coff -o Sampler.res.o
-i686-w64-mingw32-gcc-posix -shared -Wl,--enable-stdcall-fixup -o Sampler.dll Sampler.o Sampler.res.o Sampler.def
-i686-w64-mingw32-gcc-posix -std=c99 -Wall -Wextra -Werror -I "$include" -c Watcher.c -o Watcher.o
-i686-w64-mingw32-gcc-posix -shared -Wl,--enable-stdcall-fixup -o Watcher.dll Watcher.o Watcher.def
+for project in Sampler Presenter Watcher; do
+  i686-w64-mingw32-gcc-posix -std=c99 -Wall -Wextra -Werror -I "$include" -c $project.c -o $project.o
+  resources=
+  if [ -f $project.rc ]; then
+    i686-w64-mingw32-windres $project.rc -O coff -o $project.res.o
+    resources=$project.res.o
+  fi
+  i686-w64-mingw32-gcc-posix -shared -Wl,--enable-stdcall-fixup -o $project.dll $project.o $resources $project.def
+done
 "$emulator" "$loader" "Z:$(echo "$work" | tr / '\\')"

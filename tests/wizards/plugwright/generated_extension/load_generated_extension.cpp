@@ -1,8 +1,10 @@
 // Loads the built sample extensions in the stand-in host as the suite's
-// applications would and checks what they made: the full one's dynamic
-// commands, menu, buttons and handlers, and the watcher's one handler; each
-// declines the other application.
-// Usage: load_generated_extension <folder of the built DLLs>
+// applications would and checks what they made: the dynamic commands,
+// menus, buttons and handlers of the word processor's and the presentation
+// program's projects, and the watcher's one handler; each declines the
+// other application. The Delphi projects' handlers show their
+// boxes with ShowMessage, captioned with the library's name.
+// Usage: load_generated_extension <folder of the built DLLs> [delphi]
 #include "tests/wizards/plugwright/generated_extension/sample_extension.h"
 
 #include "suite/exthost/extension_host.h"
@@ -19,6 +21,13 @@ using namespace sample_extension;
 
 namespace {
 int g_failures = 0;
+bool g_delphi = false;
+
+// The caption of a handler's box in the project.
+const char* HandlerCaption(const char* project)
+{
+    return g_delphi ? project : "Menu";
+}
 
 void Check(bool condition, const std::string& what)
 {
@@ -65,123 +74,167 @@ DWORD DeliverBarLoad(ExtensionHost& host, const wchar_t* barName, HWND bar)
     return host.DeliverToken(BBARLOAD_TKN, {entry});
 }
 
-void CheckCommands(HMODULE core, WORD appAtom, WORD ids[3])
+// Loads the library into the host after the other application declined it.
+bool LoadAfterDecline(ExtensionHost& host, const std::string& library, const char* other)
 {
+    {
+        ExtensionHost declining(other);
+        Check(declining.Load(library) == LoadStatus::Declined, library + " declines " + other);
+    }
+    LoadStatus status = host.Load(library);
+    Check(status == LoadStatus::Loaded, library + " loads: " + LoadStatusText(status));
+    return status == LoadStatus::Loaded;
+}
+
+struct ExpectedCommand
+{
+    const char* name;
+    std::wstring menuText, buttonText, hint;
+    bool bitmap;
+};
+
+// The dynamic commands the library made for the host's application, in
+// order; their ids when all were made.
+std::vector<WORD> CheckCommands(const ExtensionHost& host, const std::vector<ExpectedCommand>& expected)
+{
+    HMODULE core = GetModuleHandleA(KDCORE70_DLL);
     auto getTheta = ProcAs<PFN_KdTestGetDynaTheta>(GetProcAddress(core, "KdTestGetDynaTheta"));
     Check(getTheta != nullptr, "the stand-in shared code answers for its commands");
     if (!getTheta)
-        return;
-    struct Expected
-    {
-        const char* name;
-        std::wstring menuText, buttonText, hint;
-        bool bitmap;
-    } expected[] = {
-        {kPopup, Wide(kPopupText), L"", L"", false},
-        {kRun, Wide(kRunText), L"Run", Wide(kRunHint), true},
-        {kBar, L"", L"Bar", Wide(kBarHint), false},
-    };
-    for (int index = 0; index < 3; ++index) {
+        return {};
+    std::vector<WORD> ids;
+    for (size_t index = 0; index < expected.size(); ++index) {
+        const ExpectedCommand& want = expected[index];
         KTHETAINFO info = {};
-        std::string which = std::string("command ") + expected[index].name;
-        if (!getTheta(appAtom, index, &info)) {
+        std::string which = std::string("command ") + want.name;
+        if (!getTheta(host.applicationAtom(), static_cast<int>(index), &info)) {
             Check(false, which + " was made");
             continue;
         }
-        ids[index] = info.wTempId;
-        Check(info.wzName == Wide(expected[index].name), which + ": its name");
-        Check(info.wzMenuText == expected[index].menuText, which + ": its menu text");
-        Check(info.wzButtonText == expected[index].buttonText, which + ": its button text");
-        Check(info.wzHint == expected[index].hint, which + ": its hint");
-        Check((info.hBitmap != nullptr) == expected[index].bitmap, which + ": its bitmap from the resource script");
+        ids.push_back(info.wTempId);
+        Check(info.wzName == Wide(want.name), which + ": its name");
+        Check(info.wzMenuText == want.menuText, which + ": its menu text");
+        Check(info.wzButtonText == want.buttonText, which + ": its button text");
+        Check(info.wzHint == want.hint, which + ": its hint");
+        Check((info.hBitmap != nullptr) == want.bitmap, which + ": its bitmap from the resource script");
     }
     KTHETAINFO none = {};
-    Check(!getTheta(appAtom, 3, &none), "no further commands");
+    Check(!getTheta(host.applicationAtom(), static_cast<int>(expected.size()), &none), "no further commands");
+    return ids.size() == expected.size() ? ids : std::vector<WORD>();
 }
 
-void CheckMenu(ExtensionHost& host, const WORD ids[3])
+struct ExpectedMenuCall
+{
+    WORD op, parent, id, position;
+    DWORD flags;
+};
+
+void CheckMenu(ExtensionHost& host, const std::vector<ExpectedMenuCall>& expected)
 {
     KMENUOBJECT menu = {};
     host.DeliverMenuLoad(&menu);
-    Check(menu.dwCallCount == 3, "three menu calls, got " + std::to_string(menu.dwCallCount));
-    struct Call
-    {
-        WORD op, parent, id, position;
-        DWORD flags;
-    } expected[] = {
-        {KMENUOP_CREATEPOPUP, 0, ids[0], 0, LXMF_POPUP},
-        {KMENUOP_ITEMINSERT, LX_ToolsMenu, ids[0], 0xFFFF, LXMF_POPUP | LXMF_BYPOSITION},
-        {KMENUOP_ITEMINSERT, ids[0], ids[1], 0, LXMF_BYPOSITION},
-    };
-    for (DWORD index = 0; index < 3 && index < menu.dwCallCount; ++index) {
+    Check(menu.dwCallCount == expected.size(),
+          std::to_string(expected.size()) + " menu calls, got " + std::to_string(menu.dwCallCount));
+    for (DWORD index = 0; index < expected.size() && index < menu.dwCallCount; ++index) {
         const KMENUCALL& call = menu.calls[index];
-        const Call& want = expected[index];
+        const ExpectedMenuCall& want = expected[index];
         Check(call.wOp == want.op && call.wParentId == want.parent && call.wId == want.id &&
                   call.wPosition == want.position && call.dwFlags == want.flags,
               "menu call " + std::to_string(index));
     }
 }
 
-void CheckWatcher(const std::string& library)
+// Buttons go on every bar but the Tessary Bar.
+void CheckButtons(ExtensionHost& host, const std::vector<WPARAM>& expected)
 {
-    {
-        ExtensionHost wordProcessor("Lexaro");
-        Check(wordProcessor.Load(library) == LoadStatus::Declined, "the watcher declines the word processor");
-    }
+    HWND bar = MakeBar();
+    g_insertedButtons.clear();
+    DeliverBarLoad(host, L"Tessary Bar", bar);
+    Check(g_insertedButtons.empty(), "no buttons on the Tessary Bar");
+    DeliverBarLoad(host, L"Main Bar", bar);
+    Check(g_insertedButtons == expected, "the buttons on another bar");
+    DestroyWindow(bar);
+}
+
+void CheckSampler(const std::string& folder)
+{
+    ExtensionHost host("Lexaro");
+    if (!LoadAfterDecline(host, folder + kProject + ".dll", "Vizmora"))
+        return;
+    Check(host.entryResults().compatibility == 1, "the word processor is accepted");
+    std::vector<WORD> ids = CheckCommands(host, {
+                                                    {kPopup, Wide(kPopupText), L"", L"", false},
+                                                    {kRun, Wide(kRunText), L"Run", Wide(kRunHint), true},
+                                                    {kBar, L"", L"Bar", Wide(kBarHint), false},
+                                                });
+    if (ids.empty())
+        return;
+    CheckMenu(host, {
+                        {KMENUOP_CREATEPOPUP, 0, ids[0], 0, LXMF_POPUP},
+                        {KMENUOP_ITEMINSERT, LX_ToolsMenu, ids[0], 0xFFFF, LXMF_POPUP | LXMF_BYPOSITION},
+                        {KMENUOP_ITEMINSERT, ids[0], ids[1], 0, LXMF_BYPOSITION},
+                    });
+    CheckButtons(host, {ids[1], ids[2]});
+
+    BoxCatcher boxes;
+    Check(host.DeliverToken(ids[1]) == DLL_HAN_NO_ERROR, "the item's own command is handled");
+    Check(host.DeliverToken(kWatchedId) == DLL_HAN_NOT_HANDLED, "the watched command is passed on");
+    Check(host.DeliverToken(LX_SelectWord) == DLL_HAN_NOT_HANDLED, "another command is passed on");
+    Check(boxes.boxes() ==
+              std::vector<CaughtBox>{{HandlerCaption(kProject), kRun}, {HandlerCaption(kProject), kWatched}},
+          "one box per handler");
+
+    UnloadReport report = host.Unload();
+    Check(report.wasLoaded && report.exitResult == 1, "unloads through its exit");
+}
+
+void CheckPresenter(const std::string& folder)
+{
     ExtensionHost host("Vizmora");
-    LoadStatus status = host.Load(library);
-    Check(status == LoadStatus::Loaded, std::string("the watcher loads: ") + LoadStatusText(status));
-    if (status != LoadStatus::Loaded)
+    if (!LoadAfterDecline(host, folder + kPresenterProject + ".dll", "Lexaro"))
+        return;
+    std::vector<WORD> ids = CheckCommands(host, {{kMark, Wide(kMarkText), Wide(kMark), Wide(kMarkHint), true}});
+    if (ids.empty())
+        return;
+    CheckMenu(host, {{KMENUOP_ITEMINSERT, kMarkParentId, ids[0], kMarkPosition, LXMF_BYPOSITION}});
+    CheckButtons(host, {ids[0]});
+
+    BoxCatcher boxes;
+    Check(host.DeliverToken(ids[0]) == DLL_HAN_NO_ERROR, "the presenter's item is handled");
+    Check(host.DeliverToken(kPresenterCommandId) == DLL_HAN_NOT_HANDLED,
+          "the presenter's watched command is passed on");
+    Check(boxes.boxes() == std::vector<CaughtBox>{{HandlerCaption(kPresenterProject), kMark},
+                                                  {HandlerCaption(kPresenterProject), kPresenterCommand}},
+          "one box per handler of the presenter");
+}
+
+void CheckWatcher(const std::string& folder)
+{
+    ExtensionHost host("Vizmora");
+    if (!LoadAfterDecline(host, folder + kWatcherProject + ".dll", "Lexaro"))
         return;
     BoxCatcher boxes;
     KMENUOBJECT menu = {};
     host.DeliverMenuLoad(&menu);
     Check(menu.dwCallCount == 0, "the watcher adds no menu items");
     Check(host.DeliverToken(kWatcherCommandId) == DLL_HAN_NOT_HANDLED, "the watched command is passed on");
-    Check(boxes.boxes() == std::vector<CaughtBox>{{"Menu", kWatcherCommand}}, "the watcher's handler ran");
+    Check(boxes.boxes() == std::vector<CaughtBox>{{HandlerCaption(kWatcherProject), kWatcherCommand}},
+          "the watcher's handler ran");
 }
 }
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: load_generated_extension <folder>\n");
+    g_delphi = argc == 3 && std::string(argv[2]) == "delphi";
+    if (argc != 2 && !g_delphi) {
+        std::fprintf(stderr, "usage: load_generated_extension <folder> [delphi]\n");
         return 2;
     }
     std::string folder = std::string(argv[1]) + "\\";
-    CheckWatcher(folder + kWatcherProject + ".dll");
-    std::string library = folder + kProject + ".dll";
-    {
-        ExtensionHost presentation("Vizmora");
-        Check(presentation.Load(library) == LoadStatus::Declined, "the presentation program is declined");
-    }
-    ExtensionHost host("Lexaro");
-    LoadStatus status = host.Load(library);
-    Check(status == LoadStatus::Loaded, std::string("loads: ") + LoadStatusText(status));
-    if (status != LoadStatus::Loaded)
-        return 1;
-    Check(host.entryResults().compatibility == 1, "the word processor is accepted");
-
-    WORD ids[3] = {};
-    CheckCommands(GetModuleHandleA(KDCORE70_DLL), host.applicationAtom(), ids);
-    CheckMenu(host, ids);
-
-    HWND bar = MakeBar();
-    DeliverBarLoad(host, L"Tessary Bar", bar);
-    Check(g_insertedButtons.empty(), "no buttons on the Tessary Bar");
-    DeliverBarLoad(host, L"Main Bar", bar);
-    Check(g_insertedButtons == std::vector<WPARAM>{ids[1], ids[2]}, "the two buttons on another bar");
-    DestroyWindow(bar);
-
-    BoxCatcher boxes;
-    Check(host.DeliverToken(ids[1]) == DLL_HAN_NO_ERROR, "the item's own command is handled");
-    Check(host.DeliverToken(kWatchedId) == DLL_HAN_NOT_HANDLED, "the watched command is passed on");
-    Check(host.DeliverToken(LX_SelectWord) == DLL_HAN_NOT_HANDLED, "another command is passed on");
-    Check(boxes.boxes() == std::vector<CaughtBox>{{"Menu", kRun}, {"Menu", kWatched}}, "one box per handler");
-
-    UnloadReport report = host.Unload();
-    Check(report.wasLoaded && report.exitResult == 1, "unloads through its exit");
+    CheckWatcher(folder);
+    CheckPresenter(folder);
+    CheckSampler(folder);
     if (g_failures == 0)
-        std::printf("the generated extension loads, makes its commands, menu and buttons, and handles its tokens\n");
+        std::printf("the generated extensions load, make their commands, menus and buttons, and handle their tokens\n");
     return g_failures == 0 ? 0 : 1;
 }

@@ -1,7 +1,9 @@
 // Writes the sample extension projects with the real templates from the
-// program's folder: the full one with a small bitmap for its button, and
-// the presentation program's one that only watches a command.
-// Usage: write_sample_extension <folder>
+// program's folder: the word processor's and the presentation program's
+// ones with items, sharing a small bitmap for their buttons, and the
+// presentation program's one that only watches a command; in C, or in
+// Delphi when asked.
+// Usage: write_sample_extension <folder> [delphi]
 #include "tests/wizards/plugwright/generated_extension/sample_extension.h"
 
 #include "tests/wizards/plugwright/item_fixture.h"
@@ -29,6 +31,23 @@ std::string SmallBitmap()
     return std::string(bytes.begin(), bytes.end());
 }
 
+// A project in the folder with its items (any of them makes the wizard's
+// answer "Yes") and one watched command.
+TProjectChoices Project(TargetPlatform platform, const std::string& folder, const char* name,
+                        TargetApplication application, const TThetaList& items, const char* watched)
+{
+    TProjectChoices choices;
+    choices.platform = platform;
+    choices.project = name;
+    choices.folder = folder;
+    choices.application = application;
+    choices.addItems = !items.empty();
+    choices.items = &items;
+    choices.identifierCount = static_cast<int>(items.size());
+    choices.watched = {watched};
+    return choices;
+}
+
 bool WriteProject(const TProjectChoices& choices)
 {
     TProjectFiles project = ProjectFiles(choices, FolderTemplates(forms::ProgramFolder()));
@@ -43,34 +62,28 @@ bool WriteProject(const TProjectChoices& choices)
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: write_sample_extension <folder>\n");
+    bool delphi = argc == 3 && std::string(argv[2]) == "delphi";
+    if (argc != 2 && !delphi) {
+        std::fprintf(stderr, "usage: write_sample_extension <folder> [delphi]\n");
         return 2;
     }
-    TThetaList items = Items({
+    TargetPlatform platform = delphi ? PlatformDelphi : PlatformC;
+    std::string folder = std::string(argv[1]) + "\\";
+    TThetaList samplerItems = Items({
         MenuItem(kPopup, kPopupText, "LX_ToolsMenu", -1, true),
         WithButton(MenuItem(kRun, kRunText, kPopup, 0, false, kRunHint), "Run", kBitmapFile),
         ButtonItem(kBar, "Bar", "", kBarHint),
     });
-
-    TProjectChoices choices;
-    choices.project = kProject;
-    choices.folder = std::string(argv[1]) + "\\";
-    choices.addItems = true;
-    choices.items = &items;
-    choices.identifierCount = static_cast<int>(items.size());
-    choices.watched = {kWatched};
-
+    TThetaList presenterItems =
+        Items({WithButton(MenuItem(kMark, kMarkText, kMarkParent, kMarkPosition, false, kMarkHint), kMark, kBitmapFile)});
     TThetaList none;
-    TProjectChoices watcher;
-    watcher.project = kWatcherProject;
-    watcher.folder = choices.folder;
-    watcher.application = AppVizmora;
-    watcher.items = &none;
-    watcher.watched = {kWatcherCommand};
 
-    bool written = WriteFileBytes(choices.folder + kBitmapFile, SmallBitmap());
-    for (const TProjectChoices* project : {&choices, &watcher})
-        written = WriteProject(*project) && written;
+    bool written = WriteFileBytes(folder + kBitmapFile, SmallBitmap());
+    for (const TProjectChoices& project : {
+             Project(platform, folder, kProject, AppLexaro, samplerItems, kWatched),
+             Project(platform, folder, kPresenterProject, AppVizmora, presenterItems, kPresenterCommand),
+             Project(platform, folder, kWatcherProject, AppVizmora, none, kWatcherCommand),
+         })
+        written = WriteProject(project) && written;
     return written ? 0 : 1;
 }
