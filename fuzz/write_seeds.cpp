@@ -141,6 +141,12 @@ void WriteSlideShows(const fs::path& folder)
     SectionSpec outline;
     outline.beforeEntries = Words({1, 2, 3});
     Write(folder, "sections", SlideShowFile({{LXG, lxg}, {MASTER, master}, {OUTLINE, outline}}));
+
+    // Images that hold every record type the decoders know.
+    SectionSpec images;
+    images.subSectionSize = 1;
+    images.entries = {{{0x31}, EveryImageColourTextRecord().build()}, {{0x32}, EveryShapePenObjectRecord()}};
+    Write(folder, "every_record_images", SlideShowFile({{LXG, images}}));
 }
 }
 
