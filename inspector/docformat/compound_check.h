@@ -1,12 +1,12 @@
 #pragma once
 // A compound file's structure, checked before the storage functions read it.
 // They follow the file's chains of sectors and its tree of directory entries
-// as the file states them: a chain that meets itself inside the length they
-// follow, or a tree whose links lead back, keeps them going round for ever
-// or recursing until the stack is gone, and a table that ends inside a
-// sector keeps them waiting for the rest. Such a file is refused before they
-// see it. Damage they survive (a chain that ends early, a link to no entry)
-// is left for them to report.
+// as the file states them: a tree whose links lead back has them recurse
+// until the stack is gone, and a chain that meets itself, a stream that
+// claims more than its chain holds or a table that ends inside a sector
+// keeps them going for ever. Such a file is refused before they see it;
+// damage they report themselves (a link to no entry, the small streams'
+// part larger than its chain) is left to them.
 #include <cstdint>
 #include <functional>
 
