@@ -1,31 +1,25 @@
 // The document decoder under libFuzzer: each input is opened as the program
 // opens a file, every page's entry is driven as a user reaches it (the Info
 // header lines, the Prefix page's packets and their details, the Codes list
-// and its details, a printed detail, the corruption recount and the packets
-// its link lines jump to), and the file is closed again, which is all the
-// reset the next input gets.
+// and its details, both in the mode the list was made in and in the other,
+// a printed detail, the corruption recount and the packets its link lines
+// jump to), and the file is closed again, which is all the reset the next
+// input gets.
+#include "file_pages.h"
 #include "fuzz_input.h"
 
 #include "inspector/docformat/corruption_recount.h"
 #include "inspector/docformat/document_open.h"
 #include "inspector/docformat/document_walker.h"
 #include "inspector/docformat/dump_sinks.h"
-#include "inspector/docformat/packet_list.h"
 
 namespace {
 // The LX page's filter as a user might set it: some classes of codes off,
 // invalid text hidden.
 constexpr FilterMasks SOME_CODES = {0x5555AAAA, 0x2AAA5555};
-constexpr DumpMode MODES[] = {DUMP_FORMATTED, DUMP_HEX};
 
 // The lists of the pages, alive as the program's list boxes are.
-HostList g_info, g_packets, g_packetDetails, g_codes, g_codeDetails, g_summary;
-
-void ShowPacket(DocFile* doc, int id, DumpMode mode)
-{
-    g_hDetailList = AsListHandle(EmptiedList(g_packetDetails));
-    ShowPacketDetails(doc, g_hDetailList, id, mode);
-}
+HostList g_codes, g_codeDetails, g_summary;
 
 void ShowCode(DocFile* doc, DWORD itemData, DumpMode mode)
 {
@@ -33,19 +27,14 @@ void ShowCode(DocFile* doc, DWORD itemData, DumpMode mode)
     ShowCodeDetails(doc, g_hDetailList, itemData, mode);
 }
 
-void VisitPrefixPage(DocFile* doc, DumpMode mode)
+void VisitCodesPage(DocFile* doc, DumpMode listMode, FilterMasks masks)
 {
-    ListPackets(doc, AsListHandle(EmptiedList(g_packets)), mode);
-    for (size_t line : SampledLines(g_packets.lines.size()))
-        ShowPacket(doc, static_cast<int>(line), mode);
-}
-
-void VisitCodesPage(DocFile* doc, DumpMode mode, FilterMasks masks)
-{
-    ListCodes(doc, AsListHandle(EmptiedList(g_codes)), mode, masks.mask1, masks.mask2);
+    ListCodes(doc, AsListHandle(EmptiedList(g_codes)), listMode, masks.mask1, masks.mask2);
     const std::vector<DWORD> itemData = g_codes.itemData;
-    for (size_t line : SampledLines(itemData.size()))
-        ShowCode(doc, itemData[line], mode);
+    for (size_t line : SampledLines(itemData.size())) {
+        ShowCode(doc, itemData[line], listMode);
+        ShowCode(doc, itemData[line], OtherMode(listMode));
+    }
 }
 
 void PrintCodeDetail(DocFile* doc)
@@ -66,7 +55,7 @@ void VisitCorruptionPage(DocFile* doc)
         if ((line & LINE_LINK) == 0 || jumps++ == SAMPLED_LINES)
             continue;
         DWORD id = line & LINE_TARGET_MASK;
-        if (id < g_packets.lines.size())
+        if (id < ListedPackets())
             ShowPacket(doc, static_cast<int>(id), DUMP_FORMATTED);
     }
 }
@@ -79,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (doc == nullptr)
         return 0;
     if (IsDocumentType(header.fileType)) {
-        ListHeaderFields(doc, AsListHandle(EmptiedList(g_info)));
+        VisitInfoPage(doc);
         for (DumpMode mode : MODES) {
             VisitPrefixPage(doc, mode);
             VisitCodesPage(doc, mode, FILTER_ALL);

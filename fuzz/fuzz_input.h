@@ -14,6 +14,14 @@
 // each kind of line of a small input without walking a large one line by line.
 constexpr size_t SAMPLED_LINES = 8;
 
+// The two modes of the Hex box; a list made in one shows its details in
+// either, since the box redraws the details without rebuilding the list.
+constexpr DumpMode MODES[] = {DUMP_FORMATTED, DUMP_HEX};
+constexpr DumpMode OtherMode(DumpMode mode)
+{
+    return mode == DUMP_HEX ? DUMP_FORMATTED : DUMP_HEX;
+}
+
 // Writes the input to this process's input file and returns its path.
 const std::string& WriteInputFile(const uint8_t* data, size_t size);
 // The input opened as the program opens a file: NULL when it is refused.

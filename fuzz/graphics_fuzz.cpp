@@ -1,6 +1,8 @@
 // The graphics decoder under libFuzzer: each input is opened as the program
-// opens a file, with the read-ahead attached for a graphics file; its Codes
-// and Corruption pages are visited; then it is detached and closed.
+// opens a file, with the read-ahead attached for a graphics file; the pages
+// are visited in the order the program fills them (Info, Prefix, Codes,
+// Corruption); then it is detached and closed.
+#include "file_pages.h"
 #include "fuzz_input.h"
 #include "graphics_pages.h"
 
@@ -14,6 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     if (header.fileType == FILETYPE_GRAPHICS) {
         AttachReadAhead(doc);
+        VisitInfoPage(doc);
+        for (DumpMode mode : MODES)
+            VisitPrefixPage(doc, mode);
         VisitGraphicsPages(doc);
         DetachReadAhead(doc);
     }

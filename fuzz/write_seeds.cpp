@@ -6,10 +6,12 @@
 #include "examples/example_document.h"
 #include "examples/example_graphics.h"
 #include "inspector/graphics/record_codes.h"
+#include "tests/inspector/docformat/every_code_document.h"
 #include "tests/inspector/docformat/packet_dumper_fixtures.h"
 #include "tests/inspector/docformat/walk_fixture.h"
 #include "tests/inspector/fixtures/area_bytes.h"
 #include "tests/inspector/graphics/record_runs.h"
+#include "tests/inspector/graphics/record_samples.h"
 #include "tests/inspector/graphics/slide_show_files.h"
 
 #include <cctype>
@@ -57,6 +59,11 @@ void WriteDocuments(const fs::path& folder)
 {
     Write(folder, "example", ExampleDocument());
     Write(folder, "every_class", EveryClassDocument());
+    Write(folder, "every_code", EveryCodeDocument());
+    // Each code on its own as well: the target shows only a sample of a
+    // long list's details.
+    for (const AreaPiece& piece : EveryCodePieces())
+        Write(folder, "code " + piece.name, DocumentWithArea(piece.bytes));
     Write(folder, "synthetic_small", SyntheticDocument(SyntheticArea(SMALL_AREA_BYTES)).build());
     Write(folder, "synthetic_large", SyntheticDocument(SyntheticArea(LARGE_AREA_BYTES)).build());
     DocumentBuilder set = SyntheticDocument(SyntheticArea(SMALL_AREA_BYTES));
@@ -87,12 +94,31 @@ Bytes NestedImageFile()
     return file.build();
 }
 
+// A graphics file with packets: the index right after the file header,
+// one packet of every type with a dumper, then the records.
+Bytes GraphicsWithPackets()
+{
+    DocumentBuilder builder;
+    builder.header = StandardHeader(FILETYPE_GRAPHICS);
+    builder.header.indexOffset = GFX_HEADER_SIZE;
+    for (const DumperSample& sample : DumperSamples())
+        builder.addPacket(sample.packet);
+    builder.documentArea = EveryImageColourTextRecord().records.bytes();
+    return builder.build();
+}
+
 void WriteGraphics(const fs::path& folder)
 {
     size_t records = 0;
     Write(folder, "example", ExampleGraphics());
     Write(folder, "synthetic", SyntheticGraphics(GRAPHICS_BYTES, &records));
     Write(folder, "nested_image", NestedImageFile());
+    Write(folder, "every_image_colour_text_record", EveryImageColourTextRecord().build());
+    Write(folder, "every_shape_pen_object_record", EveryShapePenObjectRecord());
+    GfxFileBuilder text = FileAfterStart(0, IN_VIEW);
+    text.records.rec(BUTTON, RECORD_TEXT_DATA, 0, EveryTextCode()).rec(BUTTON, RECORD_END, 0, {});
+    Write(folder, "every_text_code", text.build());
+    Write(folder, "packets", GraphicsWithPackets());
     GfxFileBuilder wide = FileAfterStart(1, {0, 0, 0x00640000, 0x00640000});
     wide.records.rec(BUTTON, RECORD_HORIZONTAL_LINE, 0, ByteWriter().u32(0x58000).u32(0x10000).u32(0x20000).bytes)
         .rec(BUTTON, RECORD_END, 0, {});
@@ -115,6 +141,12 @@ void WriteSlideShows(const fs::path& folder)
     SectionSpec outline;
     outline.beforeEntries = Words({1, 2, 3});
     Write(folder, "sections", SlideShowFile({{LXG, lxg}, {MASTER, master}, {OUTLINE, outline}}));
+
+    // Images that hold every record type the decoders know.
+    SectionSpec images;
+    images.subSectionSize = 1;
+    images.entries = {{{0x31}, EveryImageColourTextRecord().build()}, {{0x32}, EveryShapePenObjectRecord()}};
+    Write(folder, "every_record_images", SlideShowFile({{LXG, images}}));
 }
 }
 

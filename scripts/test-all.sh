@@ -24,3 +24,5 @@ for preset in host win32; do
   echo "== ctest, $preset preset"
   sed -n '/% tests passed/,$p' "build/$preset/ctest-summary.log"
 done
+echo "== compound-file robustness run"
+grep -h 'compound files tried' build/win32/Testing/Temporary/LastTest.log | tail -n 1 || echo '(not run)'

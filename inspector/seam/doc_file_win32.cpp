@@ -1,5 +1,7 @@
 #include "doc_file.h"
 
+#include "inspector/seam/compound_check.h"
+
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
@@ -63,6 +65,26 @@ BOOL FindSoleElements(IStorage* root, WCHAR* storageName, WCHAR* streamName, int
     }
     elements->Release();
     return storages == 1 && streams == 1;
+}
+
+// The file's own bytes, checked before the storage functions read them.
+bool StructureIsSound(const WCHAR* widePath)
+{
+    HANDLE file = CreateFileW(widePath, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    auto read = [file](uint64_t offset, void* buffer, uint32_t count) {
+        LARGE_INTEGER at;
+        at.QuadPart = static_cast<LONGLONG>(offset);
+        DWORD got = 0;
+        return SetFilePointerEx(file, at, nullptr, FILE_BEGIN) && ReadFile(file, buffer, count, &got, nullptr) &&
+               got == count;
+    };
+    LARGE_INTEGER size;
+    bool sound = GetFileSizeEx(file, &size) && CompoundStructureIsSound(static_cast<uint64_t>(size.QuadPart), read);
+    CloseHandle(file);
+    return sound;
 }
 
 DocFile* OpenCompoundDoc(const WCHAR* widePath)
@@ -163,7 +185,7 @@ DocFile* OpenDocFile(LPCSTR path, UINT flags)
         return nullptr;
     WCHAR widePath[MAX_PATH];
     if (PathToWide(path, widePath) && StgIsStorageFile(widePath) == S_OK)
-        return OpenCompoundDoc(widePath);
+        return StructureIsSound(widePath) ? OpenCompoundDoc(widePath) : nullptr;
     return OpenPlainDoc(path);
 }
 

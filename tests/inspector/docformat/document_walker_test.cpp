@@ -6,6 +6,7 @@
 #include "inspector/seam/doc_file.h"
 #include "tests/inspector/fixtures/line_capture.h"
 #include "tests/support/temp_file.h"
+#include "every_code_document.h"
 #include "walk_fixture.h"
 
 #include <string>
@@ -227,6 +228,26 @@ TEST_F(DocumentWalker, EveryClassInOneDocument)
     ASSERT_EQ(tally.size(), 3u);
     EXPECT_EQ(tally[1].hidden, 1);
     EXPECT_EQ(tally[2].hidden, 1);
+}
+
+// Every code and function the decoder knows, each well framed: the list
+// reaches the area's end with no error line, and the recount steps over
+// every function to find each reference the index counts.
+TEST_F(DocumentWalker, EveryKnownCodeIsWalkedToTheEndOfTheArea)
+{
+    OpenBytes(EveryCodeDocument());
+    Listing listing = List();
+    ASSERT_FALSE(listing.lines.empty());
+    EXPECT_EQ(listing.lines.back(), "Text:'end'");
+    for (const std::string& line : listing.lines) {
+        if (line != STRAY_ZERO) {
+            EXPECT_EQ(line.find("orrupt"), std::string::npos) << line;
+        }
+    }
+
+    LineCapture corruption;
+    CheckDocumentCorruption(m_doc, corruption.handle());
+    EXPECT_EQ(corruption.lines(), Lines{"Document is OK"});
 }
 
 TEST_F(DocumentWalker, AFailedSeekToTheAreaIsReported)

@@ -3,6 +3,7 @@
 #include "inspector/docformat/dump_cursor.h"
 #include "inspector/docformat/dump_sinks.h"
 #include "inspector/docformat/hex_dump.h"
+#include "tests/inspector/docformat/function_layout.h"
 #include "tests/inspector/fixtures/decoder_test.h"
 #include "tests/inspector/fixtures/doc_builder.h"
 #include "tests/inspector/fixtures/line_capture.h"
@@ -11,34 +12,6 @@
 
 namespace {
 using Lines = std::vector<std::string>;
-
-struct FunctionSpec
-{
-    BYTE group;
-    BYTE subfunction;
-    Bytes nonDeletable;
-    Bytes deletable;
-    std::vector<WORD> prefixIds;
-};
-
-// Group, subfunction, size, flags, the prefix ids, the non-deletable data with
-// its size, the deletable data and the tail.
-Bytes BuildFunction(const FunctionSpec& layout)
-{
-    size_t size = 5 + (layout.prefixIds.empty() ? 0 : 1 + 2 * layout.prefixIds.size()) + 2 + layout.nonDeletable.size() +
-                  layout.deletable.size() + 3;
-    ByteWriter function;
-    function.u8(layout.group).u8(layout.subfunction).u16(static_cast<unsigned>(size));
-    function.u8(layout.prefixIds.empty() ? 0 : 0x80);
-    if (!layout.prefixIds.empty()) {
-        function.u8(static_cast<unsigned>(layout.prefixIds.size()));
-        for (WORD id : layout.prefixIds)
-            function.u16(id);
-    }
-    function.u16(static_cast<unsigned>(layout.nonDeletable.size())).raw(layout.nonDeletable).raw(layout.deletable);
-    function.u16(static_cast<unsigned>(size)).u8(layout.group);
-    return function.bytes;
-}
 
 Lines Join(std::initializer_list<Lines> parts)
 {

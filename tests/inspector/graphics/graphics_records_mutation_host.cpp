@@ -3,6 +3,7 @@
 // finish with bounded output and list offsets that never go back.
 #include "damaged_copies.h"
 #include "record_runs.h"
+#include "record_samples.h"
 
 #include "inspector/graphics/file_header.h"
 
@@ -12,16 +13,6 @@
 namespace {
 using namespace record_runs;
 using RecordsMutationSweep = GfxTest;
-
-// A capsule of one item of the format, and an image after it holding object.
-GfxRecordStream CapsuledImage(BYTE format, const Bytes& object)
-{
-    ByteWriter capsule;
-    capsule.u16(0).u16(1).u16(1).u16(9).u16(9).u16(1).u8(format).u8(0).u8(0x80).u8(8).u16(300).u16(300);
-    GfxRecordStream stream;
-    stream.rec(BUTTON, RECORD_OBJECT_CAPSULE, 0, capsule.bytes).rec(BUTTON, RECORD_OBJECT_IMAGE, 0, Concat({Words({0}), object}));
-    return stream;
-}
 
 Bytes NestedImages(int depth)
 {
@@ -41,52 +32,6 @@ Bytes StyleStream(size_t size, BYTE fill)
     stream[1] = 1;
     stream[2] = 0;
     return stream;
-}
-
-// One record of every type these decoders own, with bodies that mean something.
-Bytes SampleFile()
-{
-    GfxFileBuilder file;
-    const Bytes plain = Words({0x2000});
-    const Bytes moved = ByteWriter().u16(0x0002).u16(0x8000).u32(3).u16(0).u32(4).bytes;
-    auto shape = [&](const Bytes& header, std::initializer_list<uint16_t> words) { return Concat({header, Words(words)}); };
-    file.records.rec(BUTTON, RECORD_PEN_STYLE_DEFINITION, 0, Words({1, 2, 10, 5, 20, 6}))
-        .rec(BUTTON, RECORD_PATTERN_DEFINITION, 0, Concat({Words({1, 2, 300, 600}), Bytes(8, 0x55)}))
-        .rec(BUTTON, RECORD_CLIP_REGION, 0, shape(plain, {1, 2, 30, 40}))
-        .rec(BUTTON, RECORD_CLIP_PATH, 0, shape(moved, {1, 2, 3}))
-        .rec(BUTTON, RECORD_POLYLINE, 1, shape(moved, {3, 1, 2, 3, 4, 5, 6}))
-        .rec(BUTTON, RECORD_POLYSPLINE, 0, shape(plain, {2, 1, 2, 3, 4}))
-        .rec(BUTTON, RECORD_POLYCURVE, 0, shape(moved, {1, 1, 2, 3, 4, 5, 6}))
-        .rec(BUTTON, RECORD_RECTANGLE, 0, shape(moved, {10, 20, 110, 70, 4, 3}))
-        .rec(BUTTON, RECORD_ARC, 0, shape(plain, {50, 60, 7, 8, 1, 2, 3, 4, 1}))
-        .rec(BUTTON, RECORD_BITMAP, 0, shape(moved, {10, 20, 110, 70, 300, 600}))
-        .rec(BUTTON, RECORD_BITMAP_DATA, 0, Concat({Words({16, 2}), {3, 1}, Bytes(20, 0xAB)}))
-        .rec(BUTTON, RECORD_CHART, 0, Concat({shape(plain, {10, 20, 110, 70}), {0, 0, 0}}))
-        .rec(BUTTON, RECORD_CHART_STYLE, 0,
-             Concat({shape(plain, {10, 20, 110, 70}), {1}, {0, 1, 0, 2, 48}, Bytes(48, 0x3F), {24, 0xFF, 40, 0},
-                     Bytes(32, 1), {6, 0}, Bytes(6, 2), {12, 6, 3, 0, 1, 0, 9, 9}, {27, 3, 1, 0, 2}, {9, 52},
-                     Bytes(52, 7), {14, 40}, Bytes(40, 1), {20, 44}, Bytes(44, 2), {23, 2, 2, 0}}))
-        .rec(BUTTON, RECORD_GROUP, 2, shape(moved, {10, 20, 110, 70}))
-        .rec(BUTTON, RECORD_PEN_STYLE, 0, {7, 0})
-        .rec(BUTTON, RECORD_PEN_PATTERN, 0, {8, 0})
-        .rec(BUTTON, RECORD_PEN_SIZE, 0, {1, 0, 2, 0})
-        .rec(BUTTON, RECORD_DP_PEN_SIZE, 0, ByteWriter().u32(0x18000).u32(0x20000).bytes)
-        .rec(BUTTON, RECORD_LINE_CAP, 0, {10, 3})
-        .rec(BUTTON, RECORD_LINE_JOIN, 0, {4})
-        .rec(BUTTON, RECORD_BRUSH_PATTERN, 0, {1, 0})
-        .rec(BUTTON, RECORD_HORIZONTAL_LINE, 0, Words({5, 1, 9}))
-        .rec(BUTTON, RECORD_VERTICAL_LINE, 0, Words({5, 1, 9}))
-        .rec(BUTTON, RECORD_TEXTURE_DEFINITION, 0, {5, 0, 1, 2, 3, 1, 'a', 'b', 'c', 0})
-        .rec(BUTTON, RECORD_BRUSH_TEXTURE, 0, {9, 0, 1, 2, 0, 3, 0})
-        .rec(BUTTON, RECORD_TEXTURE_ALIGNMENT, 0, {1, 2, 0, 3, 0, 4, 0, 5, 0})
-        .rec(BUTTON, RECORD_PEN_TEXTURE, 0, {1, 0});
-    GfxRecordStream nested;
-    nested.rec(BUTTON, RECORD_POLYLINE, 0, shape(plain, {1, 5, 6})).rec(BUTTON, RECORD_END, 0, {});
-    GfxRecordStream images = CapsuledImage(2, CapsuledImage(2, nested.bytes()).bytes());
-    file.records.raw(images.bytes());
-    file.records.rec(BUTTON, RECORD_OBJECT_IMAGE, 0, Concat({Words({16}), Bytes(16, 1), {1, 2, 3}}));
-    file.records.rec(BUTTON, RECORD_END, 0, {});
-    return file.build();
 }
 
 struct SlideShowEntry
@@ -230,7 +175,7 @@ TEST_F(RecordsMutationSweep, EmbeddedImagesWhoseOffsetsPointAnywhere)
 
 TEST_F(RecordsMutationSweep, CutAndDamagedCopiesFinish)
 {
-    Bytes sample = SampleFile();
+    Bytes sample = EveryShapePenObjectRecord();
     ForEachCutCopy(sample, 1, RunEveryEntry);
     const Damage damage = {1010, 0, 1200, 3, {0x00, 0x02, 0x12, 0x21, 0x7F, 0x80, 0xFE, 0xFF}};
     ForEachDamagedCopy(sample, damage, RunEveryEntry);

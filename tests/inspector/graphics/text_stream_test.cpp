@@ -1,3 +1,4 @@
+#include "record_samples.h"
 #include "text_stream_runs.h"
 
 namespace {
@@ -89,6 +90,19 @@ TEST_F(TextStream, RendersTextAndFunctionsAndConsumesTheSameBytesWhenSilent)
         EXPECT_EQ(silent.consumed, c.consumed);
         EXPECT_EQ(silent.remaining, shown.remaining);
     }
+}
+
+// Every code and function the decoder knows, back to back: each reads its
+// own bytes and no more, shown or not, so the last code is decoded too.
+TEST_F(TextStream, EveryKnownCodeReadsExactlyItsOwnBytes)
+{
+    const Bytes body = EveryTextCode();
+    const int plenty = static_cast<int>(body.size()) + 1000;
+    Decoded shown = Decode(body, TRUE, plenty);
+    EXPECT_EQ(shown.consumed, static_cast<long>(body.size()));
+    ASSERT_GE(shown.lines.size(), 2u);
+    EXPECT_EQ(shown.lines[shown.lines.size() - 2], "  Attribute off - 28h ( 40) - Unknown\n");
+    EXPECT_EQ(Decode(body, FALSE, plenty).consumed, shown.consumed);
 }
 
 TEST_F(TextStream, ACountOfTwentyFiveForTheFontSizeChange)
