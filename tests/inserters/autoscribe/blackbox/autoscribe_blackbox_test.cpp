@@ -176,6 +176,35 @@ TEST_F(AutoscribeBlackBoxTest, RecordedCommandsAreTypedAtStop)
     EXPECT_EQ(CloseInserter(program, inserter), 0);
 }
 
+TEST_F(AutoscribeBlackBoxTest, ALoneQuoteAfterAnEmptySlotIsTypedForExcelInsertedAndRecorded)
+{
+    FakeIde excel = m_fakes.openExcel();
+    AutoscribeProcess program;
+    HWND inserter = Inserter(program, "OLE Code Inserter for Excel");
+    ASSERT_NE(inserter, nullptr);
+    for (const char* text : {"Lexaro.US.Cmd(; ;\")", "Lexaro.US.Cmd(1; ;\")"}) {
+        SetDlgItemTextA(inserter, KMAC_ID_TEXT, text);
+        Click(inserter, KMAC_ID_INSERT);
+    }
+    EXPECT_EQ(TypedLines(excel.editor, 2), (std::vector<std::string>{"objLX.Cmd ', 0  ", "objLX.Cmd 1', 0  "}));
+
+    Click(inserter, KMAC_ID_BUTTON_B);
+    HWND record = program.waitForDialog("OLE Code Inserter ");
+    HWND recorder = program.waitForHiddenWindow(CMDINS_RECORDER_CLASS);
+    ASSERT_NE(recorder, nullptr);
+    for (const wchar_t* text : {L"Lexaro.US.Cmd(; ;\")", L"Lexaro.US.Cmd(1; ;\")", L"Lexaro.US.SelectWord()"}) {
+        COPYDATASTRUCT data = {CMDINS_COPY_TEXT, static_cast<DWORD>((wcslen(text) + 1) * sizeof(WCHAR)),
+                               const_cast<wchar_t*>(text)};
+        EXPECT_EQ(SendMessageA(recorder, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data)), TRUE);
+    }
+    PostMessageA(record, WM_COMMAND, 2002, 0);
+    EXPECT_EQ(TypedLines(excel.editor, 5),
+              (std::vector<std::string>{"objLX.Cmd ', 0  ", "objLX.Cmd 1', 0  ", "objLX.Cmd ', 0  ",
+                                        "objLX.Cmd 1', 0  ", "objLX.SelectWord "}));
+    EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(inserter) != FALSE; }));
+    EXPECT_EQ(CloseInserter(program, inserter), 0);
+}
+
 TEST_F(AutoscribeBlackBoxTest, InitializeOleTypesTheDeclarationsAndInitialisations)
 {
     FakeIde basic = m_fakes.openVisualBasic();
