@@ -182,10 +182,12 @@ TEST_F(AutoscribeBlackBoxTest, ALoneQuoteAfterAnEmptySlotIsTypedForExcelInserted
     AutoscribeProcess program;
     HWND inserter = Inserter(program, "OLE Code Inserter for Excel");
     ASSERT_NE(inserter, nullptr);
-    for (const char* text : {"Lexaro.US.Cmd(; ;\")", "Lexaro.US.Cmd(1; ;\")"}) {
-        SetDlgItemTextA(inserter, KMAC_ID_TEXT, text);
-        Click(inserter, KMAC_ID_INSERT);
-    }
+    // The click is posted: each text waits for its line before the next is set.
+    SetDlgItemTextA(inserter, KMAC_ID_TEXT, "Lexaro.US.Cmd(; ;\")");
+    Click(inserter, KMAC_ID_INSERT);
+    EXPECT_EQ(TypedLines(excel.editor, 1), (std::vector<std::string>{"objLX.Cmd ', 0  "}));
+    SetDlgItemTextA(inserter, KMAC_ID_TEXT, "Lexaro.US.Cmd(1; ;\")");
+    Click(inserter, KMAC_ID_INSERT);
     EXPECT_EQ(TypedLines(excel.editor, 2), (std::vector<std::string>{"objLX.Cmd ', 0  ", "objLX.Cmd 1', 0  "}));
 
     Click(inserter, KMAC_ID_BUTTON_B);
