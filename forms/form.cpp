@@ -4,6 +4,7 @@
 #include "forms/buttons.h"
 #include "forms/notebook.h"
 #include "forms/ui_services.h"
+#include "platform/boundary_guard.h"
 
 #include <commctrl.h>
 
@@ -92,7 +93,7 @@ void TForm::Create()
     for (const Placed& placed : m_controls)
         placed.control->AddItems(dialog, placed.firstId);
     m_template = &dialog;
-    ::CreateDialogIndirectParamA(::GetModuleHandleA(nullptr), dialog.Get(), nullptr, DialogProc,
+    ::CreateDialogIndirectParamA(::GetModuleHandleA(nullptr), dialog.Get(), nullptr, Guarded<DialogProc>,
                                  reinterpret_cast<LPARAM>(this));
     m_template = nullptr;
     if (m_handle == nullptr)
@@ -196,7 +197,7 @@ int TForm::RunModal()
 {
     Create();
     std::vector<HWND> disabled;
-    ::EnumThreadWindows(::GetCurrentThreadId(), CollectEnabledWindow, reinterpret_cast<LPARAM>(&disabled));
+    ::EnumThreadWindows(::GetCurrentThreadId(), Guarded<CollectEnabledWindow>, reinterpret_cast<LPARAM>(&disabled));
     disabled.erase(std::remove(disabled.begin(), disabled.end(), m_handle), disabled.end());
     for (HWND window : disabled)
         ::EnableWindow(window, FALSE);

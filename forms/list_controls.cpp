@@ -1,6 +1,7 @@
 #include "forms/list_controls.h"
 
 #include "forms/form.h"
+#include "platform/boundary_guard.h"
 
 #include <commctrl.h>
 
@@ -122,7 +123,7 @@ TListBox::TListBox(std::string name) : TStringsControl(std::move(name), kListBox
 TListBox::~TListBox()
 {
     if (Handle() != nullptr)
-        ::RemoveWindowSubclass(Handle(), DragTracker, 0);
+        ::RemoveWindowSubclass(Handle(), Guarded<DragTracker>, 0);
 }
 
 void TListBox::AddItems(DialogTemplate& dialog, WORD firstId)
@@ -135,7 +136,7 @@ void TListBox::AddItems(DialogTemplate& dialog, WORD firstId)
 void TListBox::Attach(HWND dialog, WORD firstId)
 {
     TStringsControl::Attach(dialog, firstId);
-    ::SetWindowSubclass(Handle(), DragTracker, 0, reinterpret_cast<DWORD_PTR>(this));
+    ::SetWindowSubclass(Handle(), Guarded<DragTracker>, 0, reinterpret_cast<DWORD_PTR>(this));
 }
 
 void TListBox::Command(int, int code)

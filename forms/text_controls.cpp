@@ -1,5 +1,7 @@
 #include "forms/text_controls.h"
 
+#include "platform/boundary_guard.h"
+
 #include <commctrl.h>
 
 namespace forms {
@@ -12,7 +14,7 @@ void TLabel::AddItems(DialogTemplate& dialog, WORD firstId)
 TEdit::~TEdit()
 {
     if (Handle() != nullptr)
-        ::RemoveWindowSubclass(Handle(), KeyFilter, 0);
+        ::RemoveWindowSubclass(Handle(), Guarded<KeyFilter>, 0);
 }
 
 void TEdit::AddItems(DialogTemplate& dialog, WORD firstId)
@@ -26,7 +28,7 @@ void TEdit::Attach(HWND dialog, WORD firstId)
     TControl::Attach(dialog, firstId);
     if (m_maxLength > 0)
         ::SendMessageA(Handle(), EM_LIMITTEXT, static_cast<WPARAM>(m_maxLength), 0);
-    ::SetWindowSubclass(Handle(), KeyFilter, 0, reinterpret_cast<DWORD_PTR>(this));
+    ::SetWindowSubclass(Handle(), Guarded<KeyFilter>, 0, reinterpret_cast<DWORD_PTR>(this));
 }
 
 void TEdit::SetMaxLength(int length)

@@ -1,11 +1,13 @@
 #include "forms/tree_view.h"
 
+#include "platform/boundary_guard.h"
+
 namespace forms {
 
 TTreeView::~TTreeView()
 {
     if (Handle() != nullptr)
-        ::RemoveWindowSubclass(Handle(), MouseTracker, 0);
+        ::RemoveWindowSubclass(Handle(), Guarded<MouseTracker>, 0);
 }
 
 void TTreeView::AddItems(DialogTemplate& dialog, WORD firstId)
@@ -22,7 +24,7 @@ void TTreeView::Attach(HWND dialog, WORD firstId)
     m_tree.m_hWnd = Handle();
     if (Indent > 0)
         m_tree.SendMessage(TVM_SETINDENT, static_cast<WPARAM>(Indent));
-    ::SetWindowSubclass(Handle(), MouseTracker, 0, reinterpret_cast<DWORD_PTR>(this));
+    ::SetWindowSubclass(Handle(), Guarded<MouseTracker>, 0, reinterpret_cast<DWORD_PTR>(this));
 }
 
 TTreeNode TTreeView::AddRoot(const std::string& text)
@@ -163,7 +165,7 @@ LRESULT TTreeView::Notify(NMHDR* header)
         m_editCancelled = false;
         if (LabelMaxLength > 0)
             ::SendMessageA(LabelEditor(), EM_LIMITTEXT, static_cast<WPARAM>(LabelMaxLength), 0);
-        ::SetWindowSubclass(LabelEditor(), EscapeTracker, 0, reinterpret_cast<DWORD_PTR>(this));
+        ::SetWindowSubclass(LabelEditor(), Guarded<EscapeTracker>, 0, reinterpret_cast<DWORD_PTR>(this));
         return FALSE;
     }
     case TVN_ENDLABELEDITA: {
@@ -201,7 +203,7 @@ LRESULT CALLBACK TTreeView::EscapeTracker(HWND window, UINT message, WPARAM wPar
     if (message == WM_KEYDOWN && wParam == VK_ESCAPE)
         reinterpret_cast<TTreeView*>(self)->m_editCancelled = true;
     else if (message == WM_NCDESTROY)
-        ::RemoveWindowSubclass(window, EscapeTracker, 0);
+        ::RemoveWindowSubclass(window, Guarded<EscapeTracker>, 0);
     return ::DefSubclassProc(window, message, wParam, lParam);
 }
 

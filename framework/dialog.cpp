@@ -1,5 +1,7 @@
 #include "dialog.h"
 
+#include "platform/boundary_guard.h"
+
 INT_PTR CALLBACK CDialog::DialogProc(HWND window, UINT message, WPARAM, LPARAM lParam)
 {
     if (message == WM_INITDIALOG)
@@ -17,8 +19,8 @@ INT_PTR CDialog::DoModal()
 {
     m_bModal = true;
     HWND parent = m_pParentWnd != nullptr ? m_pParentWnd->m_hWnd : nullptr;
-    INT_PTR result = DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(m_nIDTemplate), parent, DialogProc,
-                                     reinterpret_cast<LPARAM>(this));
+    INT_PTR result = DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(m_nIDTemplate), parent,
+                                     Guarded<DialogProc>, reinterpret_cast<LPARAM>(this));
     m_bModal = false;
     return result;
 }

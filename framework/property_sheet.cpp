@@ -1,5 +1,7 @@
 #include "property_sheet.h"
 
+#include "platform/boundary_guard.h"
+
 INT_PTR CALLBACK CPropertyPage::PageProc(HWND window, UINT message, WPARAM, LPARAM lParam)
 {
     if (message == WM_INITDIALOG) {
@@ -16,7 +18,7 @@ HPROPSHEETPAGE CPropertyPage::CreatePageHandle()
     description.dwFlags = PSP_DEFAULT;
     description.hInstance = GetModuleHandleA(nullptr);
     description.pszTemplate = MAKEINTRESOURCEA(m_nIDTemplate);
-    description.pfnDlgProc = PageProc;
+    description.pfnDlgProc = Guarded<PageProc>;
     description.lParam = reinterpret_cast<LPARAM>(this);
     return CreatePropertySheetPageA(&description);
 }

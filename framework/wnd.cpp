@@ -4,6 +4,8 @@
 #include "menu.h"
 #include "win_app.h"
 
+#include "platform/boundary_guard.h"
+
 #include <map>
 
 namespace {
@@ -18,6 +20,20 @@ struct CurrentMessage
     LPARAM lParam;
 };
 CurrentMessage g_current = {};
+
+// Makes a message the current one while it is handled, and the one it
+// interrupted current again afterwards, also when its handling fails.
+class CurrentMessageScope
+{
+public:
+    explicit CurrentMessageScope(const CurrentMessage& message) : m_interrupted(g_current) { g_current = message; }
+    ~CurrentMessageScope() { g_current = m_interrupted; }
+    CurrentMessageScope(const CurrentMessageScope&) = delete;
+    CurrentMessageScope& operator=(const CurrentMessageScope&) = delete;
+
+private:
+    CurrentMessage m_interrupted;
+};
 
 CWnd* g_pendingCreation = nullptr;
 HHOOK g_creationHook = nullptr;
@@ -71,7 +87,7 @@ BOOL CWnd::SubclassWindow(HWND window)
     m_hWnd = window;
     g_windows[window] = this;
     m_oldProc = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(AfxWndProc)));
+        SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(GuardedWindowProc<AfxWndProc>)));
     return TRUE;
 }
 
@@ -79,7 +95,7 @@ void CWnd::HookNextCreation()
 {
     g_pendingCreation = this;
     if (g_creationHook == nullptr)
-        g_creationHook = SetWindowsHookExA(WH_CBT, AttachAtCreation, nullptr, GetCurrentThreadId());
+        g_creationHook = SetWindowsHookExA(WH_CBT, Guarded<AttachAtCreation>, nullptr, GetCurrentThreadId());
 }
 
 LRESULT CALLBACK AfxWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -87,8 +103,7 @@ LRESULT CALLBACK AfxWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     CWnd* target = CWnd::FromHandlePermanent(window);
     if (target == nullptr)
         return DefWindowProcA(window, message, wParam, lParam);
-    CurrentMessage saved = g_current;
-    g_current = {window, message, wParam, lParam};
+    CurrentMessageScope current({window, message, wParam, lParam});
     LRESULT result;
     if (message == WM_NCDESTROY) {
         WNDPROC oldProc = target->m_oldProc;
@@ -101,7 +116,6 @@ LRESULT CALLBACK AfxWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     } else {
         result = target->WindowProc(message, wParam, lParam);
     }
-    g_current = saved;
     return result;
 }
 

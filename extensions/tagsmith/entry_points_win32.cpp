@@ -1,6 +1,7 @@
 // The seven entry points the word processor calls, and the library's start
 // and end. tagsmith serves the word processor only; it makes its three
 // commands inside the compatibility call.
+#include "platform/boundary_guard.h"
 #include "suitelink/extension/command_popup.h"
 #include "suitelink/tokens/copying_tokens.h"
 #include "suitelink/extension/dyna_command.h"
@@ -34,15 +35,9 @@ void OpenDialog(UINT idTemplate, DLGPROC procedure, HWND host)
 {
     g_core.DBMCreateDialogParam(g_module, idTemplate, GetFocus(), procedure, reinterpret_cast<LPARAM>(host));
 }
-}
 
-extern "C" {
-DWORD WINAPI TPHVersion()
-{
-    return ExtensionVersion(g_module);
-}
-
-DWORD WINAPI TPHCompatibility(WORD appAtom, DWORD)
+// What each entry does; the host reaches them only through the guard below.
+DWORD CreateCommandsForWordProcessor(WORD appAtom)
 {
     aAppAtom = appAtom;
     char name[kAtomNameBytes] = "";
@@ -58,25 +53,20 @@ DWORD WINAPI TPHCompatibility(WORD appAtom, DWORD)
     return 1;
 }
 
-DWORD WINAPI TPHTimeStamp()
-{
-    return 0;
-}
-
-DWORD WINAPI TPHEntry(DWORD)
+DWORD AddOwnAtom()
 {
     aMyAppAtom = GlobalAddAtomA(kOwnAtomName);
     return 1;
 }
 
-DWORD WINAPI TPHExit()
+DWORD DeleteOwnAtom()
 {
     GlobalDeleteAtom(aMyAppAtom);
     aMyAppAtom = 0;
     return 1;
 }
 
-DWORD WINAPI TPHHandleTokenValReturn(LPRETDATA retData, HWND host, DWORD)
+DWORD HandleToken(LPRETDATA retData, HWND host)
 {
     copying_tokens::g_hostWindow = host;
     const TOKENDATA* token = retData ? retData->lpTokenData : nullptr;
@@ -85,22 +75,17 @@ DWORD WINAPI TPHHandleTokenValReturn(LPRETDATA retData, HWND host, DWORD)
     if (token->wTokenID == MENULOAD_TKN)
         AddCommandPopup(MenuObjectOf(token), g_popupId, g_createId, g_findId, kPopupParentId);
     if (token->wTokenID == g_createId) {
-        OpenDialog(IDD_CREATE_TPC, CreateTPC_DlgProc, host);
+        OpenDialog(IDD_CREATE_TPC, Guarded<CreateTPC_DlgProc>, host);
         return DLL_HAN_NO_ERROR;
     }
     if (token->wTokenID == g_findId) {
-        OpenDialog(IDD_FIND_TPC, FindTPC_DlgProc, host);
+        OpenDialog(IDD_FIND_TPC, Guarded<FindTPC_DlgProc>, host);
         return DLL_HAN_NO_ERROR;
     }
     return DLL_HAN_NOT_HANDLED;
 }
 
-DWORD WINAPI TPHValidateToken(LPTOKENDATA, DWORD)
-{
-    return 0;
-}
-
-BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID)
+BOOL AttachOrDetach(HINSTANCE module, DWORD reason)
 {
     switch (reason) {
     case DLL_PROCESS_ATTACH:
@@ -111,5 +96,49 @@ BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID)
         break;
     }
     return TRUE;
+}
+}
+
+// A failure inside an entry gives the host 0, the entry's failure result
+// (a failing attach refuses the library), instead of ending its process.
+extern "C" {
+DWORD WINAPI TPHVersion()
+{
+    return ZeroOnFailure([] { return ExtensionVersion(g_module); });
+}
+
+DWORD WINAPI TPHCompatibility(WORD appAtom, DWORD)
+{
+    return ZeroOnFailure([=] { return CreateCommandsForWordProcessor(appAtom); });
+}
+
+DWORD WINAPI TPHTimeStamp()
+{
+    return 0;
+}
+
+DWORD WINAPI TPHEntry(DWORD)
+{
+    return ZeroOnFailure(AddOwnAtom);
+}
+
+DWORD WINAPI TPHExit()
+{
+    return ZeroOnFailure(DeleteOwnAtom);
+}
+
+DWORD WINAPI TPHHandleTokenValReturn(LPRETDATA retData, HWND host, DWORD)
+{
+    return ZeroOnFailure([=] { return HandleToken(retData, host); });
+}
+
+DWORD WINAPI TPHValidateToken(LPTOKENDATA, DWORD)
+{
+    return 0;
+}
+
+BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID)
+{
+    return ZeroOnFailure([=] { return AttachOrDetach(module, reason); });
 }
 }

@@ -1,4 +1,5 @@
 // The library's start and end inside the host.
+#include "platform/boundary_guard.h"
 #include "extensions/tracewell/app_table.h"
 #include "extensions/tracewell/module_state.h"
 #include "extensions/tracewell/shared_procs.h"
@@ -9,9 +10,8 @@ void EndOpenDialog(HWND dialog)
     if (dialog)
         g_core.DBMEndDialog(dialog, 1);
 }
-}
 
-extern "C" BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID reserved)
+BOOL AttachOrDetach(HINSTANCE module, DWORD reason, LPVOID reserved)
 {
     switch (reason) {
     case DLL_PROCESS_ATTACH:
@@ -33,4 +33,11 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID reserved)
         return TRUE;
     }
     return TRUE;
+}
+}
+
+// A failing attach refuses the library instead of ending the host's process.
+extern "C" BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID reserved)
+{
+    return ZeroOnFailure([=] { return AttachOrDetach(module, reason, reserved); });
 }

@@ -1,4 +1,5 @@
 // The seven entry points the host calls.
+#include "platform/boundary_guard.h"
 #include "suitelink/extension/command_popup.h"
 #include "suitelink/extension/dyna_command.h"
 #include "suitelink/extension/entry_protocol.h"
@@ -42,27 +43,16 @@ void OpenDialog(HWND& dialog, UINT templateId, DLGPROC procedure, LPARAM param)
     if (!dialog)
         dialog = g_core.DBMCreateDialogParam(g_module, templateId, GetFocus(), procedure, param);
 }
-}
 
-extern "C" {
-DWORD WINAPI TPHVersion()
-{
-    return ExtensionVersion(g_module);
-}
-
-DWORD WINAPI Compatibility(WORD appAtom, DWORD)
+// What each entry does; the host reaches them only through the guard below.
+DWORD RecordCompatibleApplication(WORD appAtom)
 {
     aAppAtom = appAtom;
     RecordApplication(appAtom);
     return 1;
 }
 
-DWORD WINAPI TimeStamp()
-{
-    return 0;
-}
-
-WORD WINAPI Entry(DWORD)
+WORD AddAtomAndCommands()
 {
     aMyAppAtom = GlobalAddAtomA(kOwnAtomName);
     for (const Command& command : kCommands)
@@ -71,14 +61,14 @@ WORD WINAPI Entry(DWORD)
     return 1;
 }
 
-WORD WINAPI Exit()
+WORD DeleteOwnAtom()
 {
     GlobalDeleteAtom(aMyAppAtom);
     aMyAppAtom = 0;
     return 1;
 }
 
-DWORD WINAPI HandleTokenValReturn(LPRETDATA retData, HWND host, DWORD)
+DWORD HandleToken(LPRETDATA retData, HWND host)
 {
     const TOKENDATA* token = retData ? retData->lpTokenData : nullptr;
     if (!token)
@@ -94,18 +84,18 @@ DWORD WINAPI HandleTokenValReturn(LPRETDATA retData, HWND host, DWORD)
         AddCommandPopup(menu, g_utilitiesId, g_showTokensId, g_sendTokensId, kPopupParent);
     }
     if (IsOwnCommand(id, g_sendTokensId)) {
-        OpenDialog(g_sendTokenDialog, IDD_SENDTOKEN, SendTknDlgProc, token->wAppAtom);
+        OpenDialog(g_sendTokenDialog, IDD_SENDTOKEN, Guarded<SendTknDlgProc>, token->wAppAtom);
         return DLL_HAN_NO_ERROR;
     }
     if (IsOwnCommand(id, g_showTokensId)) {
-        OpenDialog(g_showTokensDialog, IDD_SHOWTOKENS, ShowTknDlgProc, 0);
+        OpenDialog(g_showTokensDialog, IDD_SHOWTOKENS, Guarded<ShowTknDlgProc>, 0);
         return DLL_HAN_NO_ERROR;
     }
     LogToken(token);
     return DLL_HAN_NOT_HANDLED;
 }
 
-DWORD WINAPI ValidateToken(LPTOKENDATA token, DWORD)
+DWORD ClaimOwnToken(LPTOKENDATA token)
 {
     if (!token)
         return 0;
@@ -113,5 +103,44 @@ DWORD WINAPI ValidateToken(LPTOKENDATA token, DWORD)
         if (IsOwnCommand(token->wTokenID, *command.id))
             return kOwnTokenClaim;
     return 0;
+}
+}
+
+// A failure inside an entry gives the host 0, the entry's failure result,
+// instead of ending the host's process.
+extern "C" {
+DWORD WINAPI TPHVersion()
+{
+    return ZeroOnFailure([] { return ExtensionVersion(g_module); });
+}
+
+DWORD WINAPI Compatibility(WORD appAtom, DWORD)
+{
+    return ZeroOnFailure([=] { return RecordCompatibleApplication(appAtom); });
+}
+
+DWORD WINAPI TimeStamp()
+{
+    return 0;
+}
+
+WORD WINAPI Entry(DWORD)
+{
+    return ZeroOnFailure(AddAtomAndCommands);
+}
+
+WORD WINAPI Exit()
+{
+    return ZeroOnFailure(DeleteOwnAtom);
+}
+
+DWORD WINAPI HandleTokenValReturn(LPRETDATA retData, HWND host, DWORD)
+{
+    return ZeroOnFailure([=] { return HandleToken(retData, host); });
+}
+
+DWORD WINAPI ValidateToken(LPTOKENDATA token, DWORD)
+{
+    return ZeroOnFailure([=] { return ClaimOwnToken(token); });
 }
 }

@@ -6,6 +6,7 @@
 #include "shared_procs.h"
 #include "target_environments.h"
 
+#include "platform/boundary_guard.h"
 #include "suitelink/binding/shared_code_folder.h"
 
 #include <vector>
@@ -95,7 +96,7 @@ BOOL DetectTargetsAndBind()
         ShowInserterMessage(IDS_NO_CODE_WINDOW);
         return FALSE;
     }
-    if (found > 1 && !DialogBoxParamA(g_hInstance, MAKEINTRESOURCEA(IDD_PASTE), nullptr, PasteDlgProc, 0))
+    if (found > 1 && !DialogBoxParamA(g_hInstance, MAKEINTRESOURCEA(IDD_PASTE), nullptr, Guarded<PasteDlgProc>, 0))
         return FALSE;
     ChdirSharedCodeFolder();
     if (!BindSharedProcs()) {

@@ -7,6 +7,8 @@
 #include "target_environments.h"
 #include "typer.h"
 
+#include "platform/boundary_guard.h"
+
 #include <cstdio>
 
 namespace {
@@ -44,12 +46,12 @@ int RunDialog(int id, DLGPROC procedure)
 void PlaceAndWrite(int bits, const char* declaration, const char* initialisation, UINT reminderId)
 {
     if (declaration[0] != '\0') {
-        if (RunDialog(IDD_PLACE_DECL, PlaceCaretDlgProc) == 0)
+        if (RunDialog(IDD_PLACE_DECL, Guarded<PlaceCaretDlgProc>) == 0)
             return;
         if (!WriteOleLines(bits, declaration, 0))
             return;
     }
-    if (RunDialog(IDD_PLACE_INIT, PlaceCaretDlgProc) == 0)
+    if (RunDialog(IDD_PLACE_INIT, Guarded<PlaceCaretDlgProc>) == 0)
         return;
     WriteOleLines(bits, initialisation, 1);
     if (reminderId != 0) {
@@ -93,7 +95,7 @@ int WINAPI OnInitOleButton(DWORD, DWORD, DWORD, DWORD, DWORD, DWORD)
         LoadStringA(g_hInstance, templates.declaration, declaration, sizeof declaration);
     LoadStringA(g_hInstance, templates.initialisation, initialisation, sizeof initialisation);
 
-    int bits = RunDialog(IDD_INIT_OLE, InitOleDlgProc);
+    int bits = RunDialog(IDD_INIT_OLE, Guarded<InitOleDlgProc>);
     if (bits == 0)
         ShowInserterMessage(IDS_NOTHING_TO_DO);
     else if (bits > 0)

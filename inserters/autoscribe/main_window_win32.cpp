@@ -10,6 +10,7 @@
 #include "target_environments.h"
 #include "typer.h"
 
+#include "platform/boundary_guard.h"
 #include "suitelink/linkwindow/link_window.h"
 #include "suitelink/linkwindow/shared_message.h"
 
@@ -96,10 +97,10 @@ BOOL OpenCommandInserter(HWND owner)
     LoadStringA(g_hInstance, IDS_INITIALIZE_OLE, initOleText, sizeof initOleText);
     int warning = CurrentTarget().identity.openingWarning;
     if (warning != 0 && IsTabulonWarningSuppressed() == 0 &&
-        DialogBoxParamA(g_hInstance, MAKEINTRESOURCEA(warning), nullptr, TabulonWarningDlgProc, 0) == 0)
+        DialogBoxParamA(g_hInstance, MAKEINTRESOURCEA(warning), nullptr, Guarded<TabulonWarningDlgProc>, 0) == 0)
         return FALSE;
     if (!g_shared.KmacCommandInserter(0, szLanguage, owner, kInserterFlags, titleText, initOleText, recordText, 0,
-                                      OnInitOleButton, OnRecordButton)) {
+                                      Guarded<OnInitOleButton>, Guarded<OnRecordButton>)) {
         ShowInserterMessage(IDS_NO_COMMAND_INSERTER);
         return FALSE;
     }
@@ -110,7 +111,7 @@ BOOL OpenCommandInserter(HWND owner)
 BOOL RegisterMainClass(HINSTANCE instance)
 {
     WNDCLASSA windowClass = {};
-    windowClass.lpfnWndProc = MainWndProc;
+    windowClass.lpfnWndProc = GuardedWindowProc<MainWndProc>;
     windowClass.hInstance = instance;
     windowClass.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(IDI_AUTOSCRIBE));
     windowClass.lpszClassName = kMainClass;

@@ -9,6 +9,8 @@
 #include "shared_procs.h"
 #include "typer.h"
 
+#include "platform/boundary_guard.h"
+
 #include <new>
 #include <string>
 
@@ -51,8 +53,8 @@ void AppendRecordedCommand(const std::string& text)
     pRecordTail = node;
 }
 
-// Types every recorded command in order until the target is gone; the list
-// ends empty either way.
+// Types every recorded command in order until the target is gone; a command
+// that fails is lost alone. The list ends empty either way.
 void ReplayRecordedCommands()
 {
     bool typing = true;
@@ -60,7 +62,7 @@ void ReplayRecordedCommands()
         RecordedCommand* node = pRecordHead;
         pRecordHead = node->next;
         if (typing)
-            typing = g_typeLine(node->text, TRUE) != FALSE;
+            typing = CallOrFail([node] { return g_typeLine(node->text, TRUE); }, [] { return TRUE; }) != FALSE;
         delete node;
     }
     pRecordTail = nullptr;
@@ -105,7 +107,7 @@ void OnInitDialog(HWND dialog)
     SetWindowPos(dialog, HWND_TOPMOST, 5, 5, 0, 0, SWP_NOSIZE);
     ShowWindow(GetDlgItem(dialog, IDC_RECORD_RESUME), SW_HIDE);
     SetTimer(dialog, kStateTimer, 500, nullptr);
-    if (pRecorder->lpOps->RecorderStart(pRecorder, "", "", RecorderTextCallback, 1) == 0) {
+    if (pRecorder->lpOps->RecorderStart(pRecorder, "", "", Guarded<RecorderTextCallback>, 1) == 0) {
         ShowInserterMessage(IDS_MACRO_ERROR);
         if (IsDebugMode())
             ShowDebugErrorValue(pRecorder->lpOps->RecorderGetError(pRecorder));
@@ -153,7 +155,7 @@ int WINAPI OnRecordButton(DWORD, DWORD)
     }
     ShowWindow(inserter, SW_HIDE);
     bInserterActive = FALSE;
-    DialogBoxParamA(g_hInstance, MAKEINTRESOURCEA(IDD_RECORD), nullptr, RecordDlgProc, 0);
+    DialogBoxParamA(g_hInstance, MAKEINTRESOURCEA(IDD_RECORD), nullptr, Guarded<RecordDlgProc>, 0);
     ShowWindow(inserter, SW_SHOWNORMAL);
     bInserterActive = TRUE;
     StopCmdIns();

@@ -108,16 +108,29 @@ Step DoubleApostropheRule(Scan& s)
     return Step::Moved;
 }
 
+// Inserts into the text at the position; the token's start and position
+// move with the characters they stand on.
+void InsertIntoArguments(Scan& s, int position, const std::string& inserted)
+{
+    s.text.insert(static_cast<size_t>(position), inserted);
+    int moved = static_cast<int>(inserted.size());
+    if (s.tokenStart >= position)
+        s.tokenStart += moved;
+    if (s.tokenPosition >= position)
+        s.tokenPosition += moved;
+}
+
 // Inserts "vbNullString" into the pending slot, marked with an apostrophe
 // where the target marks its empty slots.
 void FillEmptySlot(Scan& s)
 {
     if (s.shape.arguments == ArgumentList::SpacedMarkingEmptySlots) {
-        InsertChar(s.text, s.emptySlot, '\'');
+        InsertIntoArguments(s, s.emptySlot + 1, "'");
         s.p += 1;
     }
-    s.text.insert(static_cast<size_t>(s.p), "vbNullString");
-    s.p += 12;
+    const std::string filler = "vbNullString";
+    InsertIntoArguments(s, s.p, filler);
+    s.p += static_cast<int>(filler.size());
 }
 
 Step OpenParenthesis(Scan& s, int& result)
@@ -203,6 +216,18 @@ int TokenFirstNonBlank(const Scan& s)
     return first <= s.p ? first : -1;
 }
 
+// The text becomes the prefix, the value between blanks and the rest after p;
+// the scan goes on after the token position. The value fills a slot that was
+// still empty, so none is pending: its remembered position lay within the
+// replaced text and could point past the end of the new one.
+Step ReplaceToken(Scan& s, const std::string& prefix, const std::string& value)
+{
+    s.text = prefix + " " + value + " " + s.text.substr(static_cast<size_t>(s.p + 1));
+    s.p = s.tokenPosition;
+    s.emptySlot = -1;
+    return Step::Moved;
+}
+
 Step ParameterName(Scan& s)
 {
     DeleteChars(s.text, s.tokenStart, s.p - s.tokenStart + 1);
@@ -222,10 +247,7 @@ Step Enumeration(Scan& s)
     int value = 0;
     if (!s.seam.enumValue(s.product, s.name, s.parameterIndex, enumName, s.inBraces, &value))
         return Step::Continue;
-    s.text = s.text.substr(0, static_cast<size_t>(first)) + " " + std::to_string(value) + " " +
-             s.text.substr(static_cast<size_t>(s.p + 1));
-    s.p = s.tokenPosition;
-    return Step::Moved;
+    return ReplaceToken(s, s.text.substr(0, static_cast<size_t>(first)), std::to_string(value));
 }
 
 Step Measurement(Scan& s)
@@ -244,9 +266,7 @@ Step Measurement(Scan& s)
         prefix = s.text.substr(0, static_cast<size_t>(before + 1));
     else if (before > 0)
         prefix = s.text.substr(0, static_cast<size_t>(before));
-    s.text = prefix + " " + value + " " + s.text.substr(static_cast<size_t>(s.p + 1));
-    s.p = s.tokenPosition;
-    return Step::Moved;
+    return ReplaceToken(s, prefix, value);
 }
 
 Step ArgumentRules(Scan& s)

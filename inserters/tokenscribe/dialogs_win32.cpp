@@ -5,9 +5,11 @@
 #include "resource.h"
 #include "shared_procs.h"
 
+#include "platform/boundary_guard.h"
+
 int WINAPI CompilersButton(DWORD, DWORD)
 {
-    g_shared.DBMDialogBoxParam(g_instance, IDD_COMPILERS, g_inserterWindow, CompilerDlgProc, 0);
+    g_shared.DBMDialogBoxParam(g_instance, IDD_COMPILERS, g_inserterWindow, Guarded<CompilerDlgProc>, 0);
     return 0;
 }
 

@@ -1,6 +1,7 @@
 #include "edit_window.h"
 
 #include "compiler_choice.h"
+#include "platform/boundary_guard.h"
 
 #include <cstring>
 
@@ -85,7 +86,7 @@ HWND FindEditWindow(int compiler)
     if (pattern == nullptr)
         return KeptEditWindow();
     FrameSearch search = {pattern, nullptr};
-    EnumWindows(MatchFrame, reinterpret_cast<LPARAM>(&search));
+    EnumWindows(Guarded<MatchFrame>, reinterpret_cast<LPARAM>(&search));
     if (search.found == nullptr)
         return KeptEditWindow();
     g_frame = search.found;

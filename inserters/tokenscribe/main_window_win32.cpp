@@ -5,6 +5,7 @@
 #include "resource.h"
 #include "shared_procs.h"
 #include "token_code.h"
+#include "platform/boundary_guard.h"
 #include "suitelink/linkwindow/link_window.h"
 #include "suitelink/linkwindow/shared_message.h"
 
@@ -36,12 +37,12 @@ namespace {
 void OpenCommandInserter(HWND window)
 {
     g_shared.KmacCommandInserter(GlobalFindAtomA("Lexaro"), KD_LANG_US, window, KMAC_FLAGS_TOKENSCRIBE,
-                                 INSERTER_CAPTION, "", "C&ompilers", 0, nullptr, CompilersButton);
+                                 INSERTER_CAPTION, "", "C&ompilers", 0, nullptr, Guarded<CompilersButton>);
     int stored = ReadCompilerType();
     if (stored != 0)
         g_compiler = stored;
     else
-        g_shared.DBMDialogBoxParam(g_instance, IDD_COMPILERS, g_inserterWindow, CompilerDlgProc, 0);
+        g_shared.DBMDialogBoxParam(g_instance, IDD_COMPILERS, g_inserterWindow, Guarded<CompilerDlgProc>, 0);
 }
 
 void OnCreate(HWND window)
@@ -87,7 +88,7 @@ LRESULT CALLBACK WndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam
             OpenCommandInserter(window);
             break;
         case IDM_ABOUT:
-            g_shared.DBMDialogBoxParam(g_instance, IDD_ABOUT, g_inserterWindow, AboutDlgProc, 0);
+            g_shared.DBMDialogBoxParam(g_instance, IDD_ABOUT, g_inserterWindow, Guarded<AboutDlgProc>, 0);
             break;
         }
         return 0;

@@ -2,6 +2,7 @@
 
 #include "resource.h"
 #include "shared_procs.h"
+#include "platform/boundary_guard.h"
 #include "suitelink/linkwindow/shared_message.h"
 
 HINSTANCE g_instance;
@@ -15,7 +16,7 @@ BOOL RegisterMainClass(HINSTANCE instance)
 {
     WNDCLASSA windowClass = {};
     windowClass.style = CS_HREDRAW | CS_VREDRAW;
-    windowClass.lpfnWndProc = WndProc;
+    windowClass.lpfnWndProc = GuardedWindowProc<WndProc>;
     windowClass.hInstance = instance;
     windowClass.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(IDI_TOKENSCRIBE));
     windowClass.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));

@@ -124,7 +124,10 @@ int WriteToken(const std::string& product, const std::string& language, std::str
     WORD count = g_tknCodeCalls->KpidCommandGetParamCount(command);
 
     WriteInitTkn(count);
-    int result = WriteParameters(command, count, args);
+    // Read from a block of the argument text's own length: a read past its end
+    // is an overrun the sanitizers report, never the stale rest of a buffer.
+    std::vector<char> arguments(args, args + std::strlen(args) + 1);
+    int result = WriteParameters(command, count, arguments.data());
     g_tknCodeCalls->KpidCommandRelease(command);
     if (result != kTknCodeDone)
         return result;

@@ -3,6 +3,7 @@
 #include "tab_sheet.h"
 
 #include "framework/menu.h"
+#include "platform/boundary_guard.h"
 
 #include <ddeml.h>
 
@@ -98,7 +99,7 @@ BOOL CTabSheet::RequestSave(const CString& path)
     bool saved = false;
     DWORD instance = 0;
     if (BuildFileSaveCommand(path, command)
-        && DdeInitializeA(&instance, DdeCallback, APPCMD_CLIENTONLY, 0) == DMLERR_NO_ERROR) {
+        && DdeInitializeA(&instance, Guarded<DdeCallback>, APPCMD_CLIENTONLY, 0) == DMLERR_NO_ERROR) {
         saved = ExecuteOnFirstService(instance, command);
         DdeUninitialize(instance);
     }

@@ -5,6 +5,7 @@
 #include "resource.h"
 #include "shared_procs.h"
 
+#include "platform/boundary_guard.h"
 #include "suitelink/linkwindow/link_window.h"
 
 WNDPROC g_savedLinkProc;
@@ -22,10 +23,13 @@ struct DialogCommand
 };
 
 const DialogCommand kModalDialogs[] = {
-    {IDM_COLOR, IDD_COLOR, ColorDlgProc},          {IDM_COMBO, IDD_COMBO, ComboDlgProc},
-    {IDM_GROUPBOX, IDD_GROUPBOX, GroupBoxDlgProc}, {IDM_MISC, IDD_MISC, MiscDlgProc},
-    {IDM_COUNTER, IDD_COUNTER, CounterDlgProc},    {IDM_STATIC, IDD_STATIC, StaticDlgProc},
-    {IDM_ABOUT, IDD_ABOUT, AboutDlgProc},
+    {IDM_COLOR, IDD_COLOR, Guarded<ColorDlgProc>},
+    {IDM_COMBO, IDD_COMBO, Guarded<ComboDlgProc>},
+    {IDM_GROUPBOX, IDD_GROUPBOX, Guarded<GroupBoxDlgProc>},
+    {IDM_MISC, IDD_MISC, Guarded<MiscDlgProc>},
+    {IDM_COUNTER, IDD_COUNTER, Guarded<CounterDlgProc>},
+    {IDM_STATIC, IDD_STATIC, Guarded<StaticDlgProc>},
+    {IDM_ABOUT, IDD_ABOUT, Guarded<AboutDlgProc>},
 };
 
 void OnCommand(HWND window, UINT command)
@@ -46,7 +50,7 @@ void OnCommand(HWND window, UINT command)
                            MB_ICONINFORMATION, 0, window);
         break;
     case IDM_MODELESS:
-        g_shared.DBMCreateDialogParam(g_instance, IDD_MODELESS, window, ModelessDlgProc, 0);
+        g_shared.DBMCreateDialogParam(g_instance, IDD_MODELESS, window, Guarded<ModelessDlgProc>, 0);
         break;
     }
 }

@@ -3,6 +3,8 @@
 #include "resource.h"
 #include "shared_procs.h"
 
+#include "platform/boundary_guard.h"
+
 HINSTANCE g_instance;
 HWND g_mainWindow;
 LPSTR g_commandLine;
@@ -13,7 +15,7 @@ void RegisterMainClass(HINSTANCE instance)
 {
     WNDCLASSA windowClass = {};
     windowClass.style = CS_HREDRAW | CS_VREDRAW;
-    windowClass.lpfnWndProc = WndProc;
+    windowClass.lpfnWndProc = GuardedWindowProc<WndProc>;
     windowClass.hInstance = instance;
     windowClass.hIcon = LoadIconA(nullptr, IDI_APPLICATION);
     windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);

@@ -1,5 +1,6 @@
 #include "samples/vo7dde/main_window.h"
 
+#include "platform/boundary_guard.h"
 #include "samples/vo7dde/conversations.h"
 #include "samples/vo7dde/dde_callback.h"
 #include "samples/vo7dde/dialogs.h"
@@ -26,7 +27,8 @@ void ConnectKnownPair(HWND window, WORD command)
 
 void ConnectUserDefined(HWND window)
 {
-    if (DialogBoxParamA(g_instance, MAKEINTRESOURCEA(IDD_CUSTOM_CONVERSATION), window, CustomConvDlgProc, 0) != IDOK)
+    if (DialogBoxParamA(g_instance, MAKEINTRESOURCEA(IDD_CUSTOM_CONVERSATION), window, Guarded<CustomConvDlgProc>,
+                        0) != IDOK)
         return;
     if (!ConnectConversation())
         ShowConnectFailed(window);
@@ -67,7 +69,7 @@ HWND CreateMainWindow(HINSTANCE instance, HINSTANCE previous)
     if (previous == nullptr) {
         WNDCLASSA windowClass = {};
         windowClass.style = CS_HREDRAW | CS_VREDRAW;
-        windowClass.lpfnWndProc = DdeSampleWndProc;
+        windowClass.lpfnWndProc = GuardedWindowProc<DdeSampleWndProc>;
         windowClass.hInstance = instance;
         windowClass.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(IDI_VO7DDE));
         windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
@@ -82,7 +84,7 @@ HWND CreateMainWindow(HINSTANCE instance, HINSTANCE previous)
 
 BOOL StartDde()
 {
-    if (DdeInitializeA(&idInst, DdeSampleCallback, APPCMD_CLIENTONLY, 0) != DMLERR_NO_ERROR)
+    if (DdeInitializeA(&idInst, Guarded<DdeSampleCallback>, APPCMD_CLIENTONLY, 0) != DMLERR_NO_ERROR)
         return FALSE;
     for (int slot = 0; slot < MAX_CONVERSATIONS; ++slot) {
         hConv[slot] = nullptr;
@@ -114,19 +116,19 @@ LRESULT OnDdeMenuCommand(HWND window, WPARAM wParam, LPARAM lParam)
         DisconnectSelected();
         return 0;
     case IDM_EXECUTE:
-        OpenTransaction(window, IDD_EXECUTE, ExecuteDlgProc);
+        OpenTransaction(window, IDD_EXECUTE, Guarded<ExecuteDlgProc>);
         return 0;
     case IDM_REQUEST:
-        OpenTransaction(window, IDD_REQUEST, RequestDlgProc);
+        OpenTransaction(window, IDD_REQUEST, Guarded<RequestDlgProc>);
         return 0;
     case IDM_POKE:
-        OpenTransaction(window, IDD_POKE, PokeDlgProc);
+        OpenTransaction(window, IDD_POKE, Guarded<PokeDlgProc>);
         return 0;
     case IDM_ABOUT:
-        DialogBoxParamA(g_instance, MAKEINTRESOURCEA(IDD_ABOUT), window, DdeAboutDlgProc, 0);
+        DialogBoxParamA(g_instance, MAKEINTRESOURCEA(IDD_ABOUT), window, Guarded<DdeAboutDlgProc>, 0);
         return 0;
     case IDM_OPTIONS:
-        DialogBoxParamA(g_instance, MAKEINTRESOURCEA(IDD_OPTIONS), window, OptionsDlgProc, 0);
+        DialogBoxParamA(g_instance, MAKEINTRESOURCEA(IDD_OPTIONS), window, Guarded<OptionsDlgProc>, 0);
         return 0;
     case IDM_DISCONNECT_ALL:
         DisconnectAll();

@@ -1,5 +1,6 @@
 #include "suitelink/linkwindow/shared_message.h"
 
+#include "platform/boundary_guard.h"
 #include "suite/include/kdcore70.h"
 
 namespace {
@@ -49,7 +50,7 @@ void GuardQueuedInsertText(UINT sharedMessage)
 {
     UnguardQueuedInsertText();
     g_guardedMessage = sharedMessage;
-    g_guardHook = SetWindowsHookExA(WH_GETMESSAGE, DropQueuedInsertText, nullptr, GetCurrentThreadId());
+    g_guardHook = SetWindowsHookExA(WH_GETMESSAGE, Guarded<DropQueuedInsertText>, nullptr, GetCurrentThreadId());
 }
 
 void UnguardQueuedInsertText()

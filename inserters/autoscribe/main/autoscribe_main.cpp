@@ -8,6 +8,7 @@
 #include "inserters/autoscribe/settings.h"
 #include "inserters/autoscribe/shared_procs.h"
 
+#include "platform/boundary_guard.h"
 #include "suitelink/linkwindow/link_window.h"
 
 namespace {
@@ -32,7 +33,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
     LinkWindowRequest request;
     request.instance = instance;
     request.atomName = LoadTitleText();
-    request.forwarder = GenericLinkWndProc;
+    request.forwarder = GuardedWindowProc<GenericLinkWndProc>;
     request.savedCell = &lpfnSavedLinkProc;
     request.atomMissing = ReportMissingAtom;
     LinkWindow link = CreateLinkWindow(request);

@@ -40,8 +40,12 @@ TEST(ReadTknParm, TakesOneParameterOffTheFront)
         {"-,2)", kTknParmRead, "-", ",2)"},
         {"2.5,1)", kTknParmRead, "2.5", ",1)"},
         {"5-3,1)", kTknParmRead, "5", "-3,1)"},
-        {sixty + ",1)", kTknParmRead, sixty.substr(0, kTknParmMax), ",1)"},
-        {"\"" + sixty + "\",1)", kTknParmRead, sixty.substr(0, kTknParmMax), ",1)"},
+        // A value holds 51 characters: one of exactly that length whole, a
+        // longer one its first 51, and all of it is taken off.
+        {std::string(51, '7') + ",1)", kTknParmRead, std::string(51, '7'), ",1)"},
+        {"\"" + std::string(51, 'q') + "\",1)", kTknParmRead, std::string(51, 'q'), ",1)"},
+        {sixty + ",1)", kTknParmRead, std::string(51, '7'), ",1)"},
+        {"\"" + sixty + "\",1)", kTknParmRead, std::string(51, '7'), ",1)"},
         {"\"abc)", kTknParmBad, "", "\"abc)"},
     };
     for (const Read& row : cases) {

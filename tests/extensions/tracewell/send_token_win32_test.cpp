@@ -15,6 +15,7 @@ const WORD kFont = 0x010C;
 class SendToken : public TracewellHost
 {
 protected:
+    explicit SendToken(const char* lexaroCommands = kLexaroCommands) : TracewellHost("Lexaro", lexaroCommands) {}
     void SetUp() override
     {
         TracewellHost::SetUp();
@@ -187,6 +188,36 @@ TEST_F(SendToken, AVeryLongTextIsCutToTheFieldAndNothingOverruns)
     Send(m_dialog, longBare.c_str());
     EXPECT_EQ(Status(), "Parameter 2 is required");
     EXPECT_TRUE(host().sentTokens().empty());
+}
+
+class LongCommandSendToken : public SendToken
+{
+protected:
+    LongCommandSendToken() : SendToken(kLongCommands) {}
+};
+
+std::string NumberList(int count)
+{
+    std::string list;
+    for (int n = 1; n <= count; ++n)
+        list += (n > 1 ? "," : "") + std::to_string(n);
+    return list;
+}
+
+TEST_F(LongCommandSendToken, FiftyParametersAreSentAndMoreAreRefused)
+{
+    host().Script(0x0301, TokenReply());
+    Send(m_dialog, ("TabStops(" + NumberList(50) + ")").c_str());
+    ASSERT_EQ(host().sentTokens().size(), 1u);
+    EXPECT_EQ(host().sentTokens().back().token().dwParmCount, 50u);
+    EXPECT_EQ(Parm(0).uData.dwValue, 1u);
+    EXPECT_EQ(Parm(49).uData.dwValue, 50u);
+    EXPECT_EQ(Status(), "Success");
+
+    Send(m_dialog, ("TabStopsAndLeader(" + NumberList(51) + ")").c_str());
+    EXPECT_EQ(Status(), "More than 50 parameters");
+    EXPECT_EQ(host().sentTokens().size(), 1u);
+    ExpectEveryValueHandedBack();
 }
 
 class SendBeforeMenuLoad : public TracewellHost

@@ -29,11 +29,18 @@ std::string ItemText(HWND dialog, int id);
 inline const char kTracewell[] = "tracewell.dll";
 inline const char kLexaroCommands[] = "lxcmds70.dll";
 inline const char kVizmoraCommands[] = "vzcmds70.dll";
+// Commands with 50 and with 51 parameters (commandlib/long_commands.txt).
+inline const char kLongCommands[] = "twcmds70.dll";
 
 class TracewellHost : public ::testing::Test
 {
 protected:
-    explicit TracewellHost(const char* application = "Lexaro") : m_application(application) {}
+    // The word processor's commands come from the command library of that
+    // file beside the program.
+    explicit TracewellHost(const char* application = "Lexaro", const char* lexaroCommands = kLexaroCommands)
+        : m_application(application), m_lexaroCommands(lexaroCommands)
+    {
+    }
     void SetUp() override;
     void TearDown() override;
 
@@ -51,6 +58,7 @@ protected:
     void Send(HWND dialog, const char* tokenText);
 
     std::string m_application;
+    std::string m_lexaroCommands;
     // The dialogs open visible; activated, they would take the focus from
     // the windows of test programs running beside this one.
     HHOOK m_noActivation = nullptr;

@@ -91,7 +91,7 @@ void TracewellHost::SetUp()
 {
     m_noActivation = SetWindowsHookExA(WH_CBT, RefuseActivation, nullptr, GetCurrentThreadId());
     m_registry.setString(HKEY_LOCAL_MACHINE, std::string(KPID_PIDS_KEY) + "\\Lexaro", KD_LANG_US,
-                         BesideProgram(kLexaroCommands));
+                         BesideProgram(m_lexaroCommands));
     m_registry.setString(HKEY_LOCAL_MACHINE, std::string(KPID_PIDS_KEY) + "\\Vizmora", KD_LANG_US,
                          BesideProgram(kVizmoraCommands));
     m_host = std::make_unique<ExtensionHost>(m_application);

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <thread>
 
 namespace {
@@ -146,6 +147,29 @@ TEST_F(RecorderDialogTest, StopReplaysTheRecordedCommandsInOrder)
     }));
     EXPECT_EQ(g_typed, (std::vector<TypedLine>{{"Lexaro.US.SelectWord()", true, true},
                                                {"Lexaro.US.Type(Text: \"~~65~~\")", true, true}}));
+}
+
+TEST_F(RecorderDialogTest, ACommandThatFailsIsLostAloneAndTheReplayGoesOn)
+{
+    g_then = [](const char* text) -> BOOL {
+        if (std::string(text) == "Lexaro.US.Failing()")
+            throw std::out_of_range("failed");
+        return TRUE;
+    };
+    EXPECT_TRUE(Press([](const Recording& r) {
+        r.record(L"Lexaro.US.SelectWord()");
+        r.record(L"Lexaro.US.Failing()");
+        r.record(L"Lexaro.US.SelectLine()");
+        r.stop();
+        // Without the dialog's end the program would wait here for ever.
+        if (!WaitUntil([&] { return !IsWindow(r.dialog); })) {
+            ADD_FAILURE() << "Stop did not end the dialog";
+            r.stop();
+        }
+    }));
+    EXPECT_EQ(g_typed, (std::vector<TypedLine>{{"Lexaro.US.SelectWord()", true, true},
+                                               {"Lexaro.US.Failing()", true, true},
+                                               {"Lexaro.US.SelectLine()", true, true}}));
 }
 
 TEST_F(RecorderDialogTest, StopWithNothingRecordedTypesNothing)

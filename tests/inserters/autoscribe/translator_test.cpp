@@ -65,6 +65,16 @@ const Translation kTranslations[] = {
     {Target::VisualBasic, false, "Lexaro.US.Cmd(1;;2)", "objLX.Cmd 1,vbNullString,2"},
     {Target::Excel, false, "Lexaro.US.Cmd(1;;2)", "objLX.Cmd 1',vbNullString,2"},
     {Target::VisualBasic, false, "Lexaro.US.Cmd(1;)", "objLX.Cmd 1,vbNullString"},
+    // A lone '"' after an empty slot is a measurement token (from the blank
+    // before the ';'): its value fills the slot, so nothing is put in for it
+    // at the ')'. Excel marks the empty slot with its apostrophe as elsewhere.
+    {Target::Excel, false, "Lexaro.US.Cmd(; ;\")", "objLX.Cmd ', 0  "},
+    {Target::Excel, false, "Lexaro.US.Cmd(1; ;\")", "objLX.Cmd 1', 0  "},
+    {Target::Excel, true, "Lexaro.US.Cmd(; ;\")", "objLX.Cmd ', 0  "},
+    {Target::VisualBasic, false, "Lexaro.US.Cmd(; ;\")", "objLX.Cmd , 0  "},
+    // A malformed text still gives a statement: the label's removal has the
+    // ')' passed over, and the measurement's value takes the slot's place.
+    {Target::Excel, false, "Lexaro.US.Cmd(:);;\")", "objLX.Cm 0  "},
     // A brace group disappears.
     {Target::VisualBasic, false, "Lexaro.US.Cmd({1; 2}; 3)", "objLX.Cmd 1, 2, 3"},
     // Strings: the target's quote outside a replay, the double quote in one;

@@ -126,10 +126,12 @@ TEST_F(TyperTest, LedgerineGetsCharactersOnlyAndASentEnter)
 {
     FakeIde ledgerine = m_fakes.openLedgerine();
     SelectTarget(Target::Ledgerine);
-    EXPECT_TRUE(TypeCommand("a\tB\n\xE9", FALSE));
-    EXPECT_EQ(Received(ledgerine.editor), (std::vector<std::string>{"sent CHAR 61", "sent CHAR 42",
-                                                                    "sent KEYDOWN 0D", "sent KEYUP 0D up"}));
-    EXPECT_EQ(m_fakes.lines(ledgerine.editor), (std::vector<std::string>{"aB"}));
+    // Printable means from the blank to '~'.
+    EXPECT_TRUE(TypeCommand("a\tB\n\xE9 ~\x7F", FALSE));
+    EXPECT_EQ(Received(ledgerine.editor),
+              (std::vector<std::string>{"sent CHAR 61", "sent CHAR 42", "sent CHAR 20", "sent CHAR 7E",
+                                        "sent KEYDOWN 0D", "sent KEYUP 0D up"}));
+    EXPECT_EQ(m_fakes.lines(ledgerine.editor), (std::vector<std::string>{"aB ~"}));
 }
 
 TEST_F(TyperTest, TabulonsInputLineIsClickedAndItsKeysCarryTheCharacter)
@@ -163,9 +165,11 @@ TEST_F(TyperTest, TranslatedCommandsAreTypedAsStatementsAndDeclinedOnesNotAtAll)
     EXPECT_TRUE(TypeCommand("Lexaro.US.MarginLeft(Left: 1p)", TRUE));
     EXPECT_TRUE(TypeCommand("Lexaro.US.Application(Visible: 1)", TRUE));
     EXPECT_TRUE(TypeCommand("Lexaro.US.Type(Text: \"%s %d\")", TRUE));
+    // A recorded character the key path cannot type keeps its mark.
+    EXPECT_TRUE(TypeCommand("Lexaro.US.Type(Text: \"~~65~~\")", TRUE));
     m_fakes.sync();
-    EXPECT_EQ(m_fakes.lines(basic.editor),
-              (std::vector<std::string>{"objLX.MarginLeft 16  ", "objLX.Type \"%s %d\""}));
+    EXPECT_EQ(m_fakes.lines(basic.editor), (std::vector<std::string>{"objLX.MarginLeft 16  ", "objLX.Type \"%s %d\"",
+                                                                      "objLX.Type \"~~65~~\""}));
 }
 
 TEST_F(TyperTest, CapsLockIsSwitchedOffForTheLineAndOnAgainAfterIt)

@@ -31,6 +31,16 @@ const std::vector<TokenCase>& TokenCases()
         {"Lexaro.US.Toggle", C,
          {"InitTkn( 2 );", "AddTknParm( 0, eParmBoolean, 0x8000, (PARAMETER)0 );",
           "AddTknParm( 1, eParmWordSigned, 0x8000, (PARAMETER)0 );", "SendTkn( LX_Toggle );", "FreeTkn( );"}},
+        // The text ends after a separator: the reading stops at its end, and
+        // the parameters after it are left out.
+        {"Lexaro.US.Numbers(5,", C,
+         {"InitTkn( 7 );", "AddTknParm( 0, eParmDwordSigned, 0x0000, (PARAMETER)5 );",
+          "AddTknParm( 1, eParmDwordUnsigned, 0x8000, (PARAMETER)0 );",
+          "AddTknParm( 2, eParmByteSigned, 0x8000, (PARAMETER)0 );",
+          "AddTknParm( 3, eParmByteUnsigned, 0x8000, (PARAMETER)0 );",
+          "AddTknParm( 4, eParmEnumeration, 0x8000, (PARAMETER)0 );",
+          "AddTknParm( 5, eParmTokenID, 0x8000, (PARAMETER)0 );",
+          "AddTknParm( 6, eParmWordUnsigned, 0x8000, (PARAMETER)0 );", "SendTkn( LX_Numbers );", "FreeTkn( );"}},
         {"Lexaro.US.TableCreate(1,2,3)", C,
          {"InitTkn( 2 );", "AddTknParm( 0, eParmWordSigned, 0x0000, (PARAMETER)1 );",
           "AddTknParm( 1, eParmWordSigned, 0x0000, (PARAMETER)2 );", "SendTkn( LX_TableCreate );", "FreeTkn( );"}},

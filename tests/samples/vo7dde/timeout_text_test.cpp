@@ -22,6 +22,7 @@ TEST(Options, TheTimeoutIsReadAsADecimalNumber)
         // Never the asynchronous mode's -1, however many digits.
         {"4294967295", 4294967294u},
         {"99999999999999999999999", 4294967294u},
+        {"18446744073709551616", 4294967294u},
     };
     for (const auto& test : cases)
         EXPECT_EQ(ParseTimeout(test.text), test.timeout) << '"' << test.text << '"';

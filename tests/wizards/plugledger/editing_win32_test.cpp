@@ -32,6 +32,7 @@ struct NumberingCase
 {
     const char* what;
     std::vector<int> stored;
+    std::vector<int> emptied;
     std::vector<int> hiddenLong;
     int deletedFirst;
     const char* proposed;
@@ -40,16 +41,19 @@ struct NumberingCase
 TEST_F(LedgerTest, AddProposesTheNextFreeNumberWithoutEverTakingAStoredOne)
 {
     const NumberingCase cases[] = {
-        {"count plus one", {1, 2, 5}, {}, 0, "DLL4"},
-        {"a gap below the count", {2, 3}, {}, 0, "DLL1"},
-        {"count plus one hidden as too long", {1, 2, 3}, {4}, 0, "DLL5"},
-        {"after a deletion in this run", {1, 2}, {}, 1, "DLL1"},
-        {"only the last number left", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}, {}, 0, "DLL16"},
+        {"count plus one", {1, 2, 5}, {}, {}, 0, "DLL4"},
+        {"a gap below the count", {2, 3}, {}, {}, 0, "DLL1"},
+        {"an entry the user emptied is free again", {1, 3}, {2}, {}, 0, "DLL2"},
+        {"count plus one hidden as too long", {1, 2, 3}, {}, {4}, 0, "DLL5"},
+        {"after a deletion in this run", {1, 2}, {}, {}, 1, "DLL1"},
+        {"only the last number left", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}, {}, {}, 0, "DLL16"},
     };
     for (const NumberingCase& c : cases) {
         m_scratch.Clear();
         for (int n : c.stored)
             StoreString(kLexaroKey, "DLL" + std::to_string(n), "c:\\x" + std::to_string(n) + ".dll");
+        for (int n : c.emptied)
+            StoreString(kLexaroKey, "DLL" + std::to_string(n), "");
         for (int n : c.hiddenLong)
             StoreString(kLexaroKey, "DLL" + std::to_string(n), std::string(300, 'h'));
         Start();
@@ -57,12 +61,15 @@ TEST_F(LedgerTest, AddProposesTheNextFreeNumberWithoutEverTakingAStoredOne)
             Select("Lexaro/DLL" + std::to_string(c.deletedFirst));
             m_form->BtnDeleteClick();
         }
+        StoredValue before = ReadStored(kLexaroKey, c.proposed);
         Select("Lexaro");
         m_form->BtnAdd.Click();
         forms::TTreeNode leaf = m_form->TreeView1.Selected();
         EXPECT_EQ(m_form->TreeView1.NodeText(leaf), "New DLL Entry") << c.what;
         EXPECT_EQ(m_form->TreeView1.NodeText(m_form->TreeView1.Parent(leaf)), c.proposed) << c.what;
-        EXPECT_FALSE(ReadStored(kLexaroKey, c.proposed).exists) << c.what << ": nothing is written on Add";
+        StoredValue after = ReadStored(kLexaroKey, c.proposed);
+        EXPECT_TRUE(after.exists == before.exists && after.bytes == before.bytes)
+            << c.what << ": nothing is written on Add";
     }
 }
 
@@ -154,6 +161,14 @@ TEST_F(LedgerTest, BrowseStoresTheChosenPathOnAnEntryOrALeaf)
     EXPECT_EQ(StoredText(kLexaroKey, "DLL1"), "c:\\again.dll");
     EXPECT_EQ(Tree(), (Nodes{"Lexaro", "Lexaro/DLL1", "Lexaro/DLL1/c:\\again.dll"}));
     EXPECT_TRUE(m_form->TreeView1.ReadOnly());
+
+    // The longest path an entry holds: 254 characters.
+    std::string longest = "c:\\" + std::string(247, 'p') + ".dll";
+    Select("Lexaro/DLL1");
+    m_ui.OpenAnswer(longest);
+    m_form->mnuBrowse.Click();
+    EXPECT_EQ(StoredText(kLexaroKey, "DLL1"), longest);
+    EXPECT_TRUE(m_ui.BoxTexts().empty());
 }
 
 TEST_F(LedgerTest, BrowseCancelledOrTooLongStoresNothing)
@@ -165,10 +180,13 @@ TEST_F(LedgerTest, BrowseCancelledOrTooLongStoresNothing)
     m_form->mnuBrowse.Click();
     m_ui.OpenAnswer("c:\\" + std::string(260, 'l') + ".dll");
     m_form->mnuBrowse.Click();
+    // One character more than an entry holds: 255.
+    m_ui.OpenAnswer("c:\\" + std::string(248, 'l') + ".dll");
+    m_form->mnuBrowse.Click();
     EXPECT_EQ(StoredText(kLexaroKey, "DLL1"), "c:\\one.dll");
     EXPECT_EQ(Tree(), (Nodes{"Lexaro", "Lexaro/DLL1", "Lexaro/DLL1/c:\\one.dll"}));
-    EXPECT_EQ(m_ui.BoxTexts(),
-              std::vector<std::string>{"The path is longer than 254 characters and cannot be stored"});
+    const std::string tooLong = "The path is longer than 254 characters and cannot be stored";
+    EXPECT_EQ(m_ui.BoxTexts(), (std::vector<std::string>{tooLong, tooLong}));
 }
 
 TEST_F(LedgerTest, AKeyThatCannotBeCreatedIsReportedAsAFailure)

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <optional>
 
 namespace {
@@ -54,6 +55,15 @@ protected:
     {
         Click(inserter, KMAC_ID_CLOSE);
         return program.wait();
+    }
+    // The texts as the suite's recorder hands over the commands it records.
+    static void Record(HWND recorder, std::initializer_list<const wchar_t*> texts)
+    {
+        for (const wchar_t* text : texts) {
+            COPYDATASTRUCT data = {CMDINS_COPY_TEXT, static_cast<DWORD>((wcslen(text) + 1) * sizeof(WCHAR)),
+                                   const_cast<wchar_t*>(text)};
+            EXPECT_EQ(SendMessageA(recorder, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data)), TRUE);
+        }
     }
     // The editor's lines once it has had count Enters.
     std::vector<std::string> TypedLines(HWND editor, size_t count)
@@ -164,14 +174,37 @@ TEST_F(AutoscribeBlackBoxTest, RecordedCommandsAreTypedAtStop)
     HWND recorder = program.waitForHiddenWindow(CMDINS_RECORDER_CLASS);
     ASSERT_NE(recorder, nullptr);
     EXPECT_FALSE(IsWindowVisible(inserter));
-    for (const wchar_t* text : {L"Lexaro.US.MarginLeft(Left: 1p)", L"Lexaro.US.SelectWord()"}) {
-        COPYDATASTRUCT data = {CMDINS_COPY_TEXT, static_cast<DWORD>((wcslen(text) + 1) * sizeof(WCHAR)),
-                               const_cast<wchar_t*>(text)};
-        EXPECT_EQ(SendMessageA(recorder, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data)), TRUE);
-    }
+    Record(recorder, {L"Lexaro.US.MarginLeft(Left: 1p)", L"Lexaro.US.SelectWord()"});
     EXPECT_TRUE(m_fakes.lines(basic.editor).empty());
     PostMessageA(record, WM_COMMAND, 2002, 0);
     EXPECT_EQ(TypedLines(basic.editor, 2), (std::vector<std::string>{"objLX.MarginLeft 16  ", "objLX.SelectWord "}));
+    EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(inserter) != FALSE; }));
+    EXPECT_EQ(CloseInserter(program, inserter), 0);
+}
+
+TEST_F(AutoscribeBlackBoxTest, ALoneQuoteAfterAnEmptySlotIsTypedForExcelInsertedAndRecorded)
+{
+    FakeIde excel = m_fakes.openExcel();
+    AutoscribeProcess program;
+    HWND inserter = Inserter(program, "OLE Code Inserter for Excel");
+    ASSERT_NE(inserter, nullptr);
+    // The click is posted: each text waits for its line before the next is set.
+    SetDlgItemTextA(inserter, KMAC_ID_TEXT, "Lexaro.US.Cmd(; ;\")");
+    Click(inserter, KMAC_ID_INSERT);
+    EXPECT_EQ(TypedLines(excel.editor, 1), (std::vector<std::string>{"objLX.Cmd ', 0  "}));
+    SetDlgItemTextA(inserter, KMAC_ID_TEXT, "Lexaro.US.Cmd(1; ;\")");
+    Click(inserter, KMAC_ID_INSERT);
+    EXPECT_EQ(TypedLines(excel.editor, 2), (std::vector<std::string>{"objLX.Cmd ', 0  ", "objLX.Cmd 1', 0  "}));
+
+    Click(inserter, KMAC_ID_BUTTON_B);
+    HWND record = program.waitForDialog("OLE Code Inserter ");
+    HWND recorder = program.waitForHiddenWindow(CMDINS_RECORDER_CLASS);
+    ASSERT_NE(recorder, nullptr);
+    Record(recorder, {L"Lexaro.US.Cmd(; ;\")", L"Lexaro.US.Cmd(1; ;\")", L"Lexaro.US.SelectWord()"});
+    PostMessageA(record, WM_COMMAND, 2002, 0);
+    EXPECT_EQ(TypedLines(excel.editor, 5),
+              (std::vector<std::string>{"objLX.Cmd ', 0  ", "objLX.Cmd 1', 0  ", "objLX.Cmd ', 0  ",
+                                        "objLX.Cmd 1', 0  ", "objLX.SelectWord "}));
     EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(inserter) != FALSE; }));
     EXPECT_EQ(CloseInserter(program, inserter), 0);
 }
