@@ -133,7 +133,7 @@ void InsertTokenCode(const Places& places)
                                              "void AddTknParm(WORD index, DWORD type, WORD flags, PARAMETER value);\n"
                                              "LRESULT SendTkn(WORD tokenId);\nvoid FreeTkn(void);\n\n"
                                              "void SendTable(void)\n{\n";
-    Program editor(places.bin + "journey_editor.exe", "\"" + file + "\"");
+    Program editor(places.bin + "devenv_standin.exe", "--env borland \"" + file + "\"");
     HWND save = WaitForProcessWindow(editor.id(), "Borland C++ stand-in");
     Require(save != nullptr, "the editor stand-in showed no window");
     Program scribe(places.bin + "tokenscribe.exe", "");

@@ -83,7 +83,7 @@ protected:
 TEST_F(ProgramTest, WithNoStoredChoiceTheCompilerDialogComesFirstAndKeepsTheChoice)
 {
     storeCompiler(0);
-    FakeIde delphi = m_fakes.openDelphi();
+    DevEnv delphi = m_fakes.openDelphi();
     ChildProcess program(Program());
 
     HWND dialog = program.waitForWindow("Compiler Choices");
@@ -136,7 +136,7 @@ TEST_F(ProgramTest, AnInsertedCommandIsTypedIntoTheStoredCompilersEditorAtOnce)
     struct Case
     {
         int compiler;
-        std::function<FakeIde(FakeEditors&)> open;
+        std::function<DevEnv(FakeEditors&)> open;
         std::string typed;
     };
     const Case cases[] = {
@@ -153,7 +153,7 @@ TEST_F(ProgramTest, AnInsertedCommandIsTypedIntoTheStoredCompilersEditorAtOnce)
     for (const Case& row : cases) {
         storeCompiler(row.compiler);
         FakeEditors fakes;
-        FakeIde ide = row.open(fakes);
+        DevEnv ide = row.open(fakes);
         ChildProcess program(Program());
         HWND inserter = program.waitForWindow("Insert Token Information");
         ASSERT_NE(inserter, nullptr) << row.compiler;
@@ -169,7 +169,7 @@ TEST_F(ProgramTest, AnInsertedCommandIsTypedIntoTheStoredCompilersEditorAtOnce)
 TEST_F(ProgramTest, WithTheChosenCompilerNotRunningAnInsertedCommandIsNotTyped)
 {
     storeCompiler(kCompilerBorland);
-    FakeIde delphi = m_fakes.openDelphi();
+    DevEnv delphi = m_fakes.openDelphi();
     ChildProcess program(Program());
     HWND inserter = program.waitForWindow("Insert Token Information");
     ASSERT_NE(inserter, nullptr);
@@ -190,8 +190,8 @@ TEST_F(ProgramTest, WithTheChosenCompilerNotRunningAnInsertedCommandIsNotTyped)
 TEST_F(ProgramTest, TheInsertersCompilersButtonChangesTheCompilerTypedInto)
 {
     storeCompiler(kCompilerDelphi);
-    FakeIde delphi = m_fakes.openDelphi();
-    FakeIde borland = m_fakes.openBorlandCpp();
+    DevEnv delphi = m_fakes.openDelphi();
+    DevEnv borland = m_fakes.openBorlandCpp();
     ChildProcess program(Program());
     HWND inserter = program.waitForWindow("Insert Token Information");
     ASSERT_NE(inserter, nullptr);
@@ -215,7 +215,7 @@ TEST_F(ProgramTest, TheInsertersCompilersButtonChangesTheCompilerTypedInto)
 TEST_F(ProgramTest, AnotherProcesssTextIsNotTaken)
 {
     storeCompiler(kCompilerDelphi);
-    FakeIde delphi = m_fakes.openDelphi();
+    DevEnv delphi = m_fakes.openDelphi();
     ChildProcess program(Program());
     HWND inserter = program.waitForWindow("Insert Token Information");
     ASSERT_NE(inserter, nullptr);
@@ -304,7 +304,7 @@ TEST_F(CopiedProgramTest, FindsTheSharedCodeThroughTheRegistry)
 {
     m_registry.setString(HKEY_LOCAL_MACHINE, "SOFTWARE\\Brindle\\KDLegacy", "7", TestProgramFolder());
     storeCompiler(kCompilerDelphi);
-    FakeIde delphi = m_fakes.openDelphi();
+    DevEnv delphi = m_fakes.openDelphi();
     ChildProcess program(m_folder + "\\tokenscribe.exe", "", m_folder);
 
     HWND inserter = program.waitForWindow("Insert Token Information");
