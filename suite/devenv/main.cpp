@@ -35,7 +35,12 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
     DevEnvWindows windows;
     TypedDocument document;
     document.windows = &windows;
-    document.editor = kind->open(windows).editor;
+    DevEnv environment = kind->open(windows);
+    document.editor = environment.editor;
+    // Below the command inserters, which open at the screen's top left.
+    windows.run([&environment] {
+        SetWindowPos(environment.top, HWND_TOP, 40, 150, 600, 400, SWP_NOACTIVATE);
+    });
     if (arguments.size() == 3) {
         document.path = arguments[2];
         document.opened = ReadOpenedText(document.path);

@@ -71,10 +71,10 @@ HWND CreateSaveWindow(HINSTANCE instance, const std::string& environmentTitle, T
     RegisterClassA(&windowClass);
     std::string caption = environmentTitle + " stand-in";
     HWND window = CreateWindowA(kClassName, caption.c_str(), WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU,
-                                460, 20, 420, 90, nullptr, nullptr, instance, nullptr);
+                                460, 20, 560, 90, nullptr, nullptr, instance, nullptr);
     CreateWindowA("BUTTON", "&Save", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 10, 10, 80, 24, window,
                   reinterpret_cast<HMENU>(kSaveButtonId), instance, nullptr);
-    CreateWindowA("STATIC", WhereItSaves().c_str(), WS_CHILD | WS_VISIBLE | SS_LEFTNOWORDWRAP, 100, 14, 300, 20,
+    CreateWindowA("STATIC", WhereItSaves().c_str(), WS_CHILD | WS_VISIBLE | SS_LEFTNOWORDWRAP, 100, 14, 440, 20,
                   window, reinterpret_cast<HMENU>(kStatusId), instance, nullptr);
     // Shown once whole, so that whoever finds it finds its button.
     ShowWindow(window, SW_SHOW);

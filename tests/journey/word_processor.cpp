@@ -59,6 +59,11 @@ void WordProcessor::Choose(const std::string& barText, const std::string& itemTe
     ChooseMenuItem(m_window, [this] { return Highlighted(); }, barText, itemText);
 }
 
+void WordProcessor::Choose(const std::vector<std::string>& path)
+{
+    ChooseMenuPath(m_window, [this] { return Highlighted(); }, path);
+}
+
 void WordProcessor::Close()
 {
     PostMessageA(m_window, WM_CLOSE, 0, 0);

@@ -13,6 +13,7 @@ namespace journey {
 class WordProcessor
 {
 public:
+    // Started on the document, with the libraries of the per-user list.
     WordProcessor(const std::string& bin, const std::string& document);
     DWORD id() const { return m_program->id(); }
     HWND window() const { return m_window; }
@@ -23,6 +24,7 @@ public:
     std::string Highlighted() const;
     std::vector<std::string> MenuBar() const;
     void Choose(const std::string& barText, const std::string& itemText);
+    void Choose(const std::vector<std::string>& path);
     void Close();
 
 private:
