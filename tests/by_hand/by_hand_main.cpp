@@ -4,8 +4,6 @@
 // folder and the two programs are Windows paths.
 #include "recipe.h"
 
-#include "tests/journey/unix_command.h"
-
 #include <cstdio>
 #include <cstring>
 
@@ -32,13 +30,7 @@ int main(int argc, char** argv)
                              "<make_example_document.exe> <screenshot>\n");
         return 2;
     }
-    journey::Places places;
-    places.bin = journey::WindowsPath(argv[2]) + "\\";
-    places.work = argv[3];
-    places.include = argv[4];
-    places.pagiro = journey::WindowsPath(argv[5]);
-    places.makeExample = journey::WindowsPath(argv[6]);
-    places.screenshot = argv[7];
+    journey::Places places = journey::PlacesFromArguments(argv + 2);
     for (const Entry& recipe : kRecipes)
         if (std::strcmp(recipe.name, argv[1]) == 0)
             return recipe.run(places);

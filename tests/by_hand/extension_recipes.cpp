@@ -6,6 +6,7 @@
 #include "extensions/tracewell/resource.h"
 #include "tests/journey/day_steps.h"
 #include "tests/journey/steps.h"
+#include "tests/support/child_windows.h"
 #include "tests/journey/word_processor.h"
 
 #include <memory>
@@ -68,11 +69,11 @@ int RunTracewell(const Places& places)
         {"a click on the frame leaves the watcher above it; choosing it again opens no second one", [&] {
              SetForegroundWindow(wp->window());
              Sleep(300);
-             Require(Above(watcher, wp->window()), "the watcher went behind the frame");
+             Require(IsAbove(watcher, wp->window()), "the watcher went behind the frame");
              wp->Choose("Dev Utilities", "Token Watcher");
              Sleep(300);
              Require(ProcessWindowsCaptioned(wp->id(), "Show Tokens") == 1, "a second watcher opened");
-             Require(Above(watcher, wp->window()), "the watcher is behind the frame");
+             Require(IsAbove(watcher, wp->window()), "the watcher is behind the frame");
          }, "the word processor stand-in handing menu commands over as the application does (helper H)"},
         {"Send Token sends TableCreate(3,3) and shows the answer", [&] {
              wp->Choose("Dev Utilities", "Send Token");

@@ -5,6 +5,7 @@
 
 #include "tests/journey/day_steps.h"
 #include "tests/journey/steps.h"
+#include "tests/support/child_windows.h"
 #include "tests/journey/unix_command.h"
 
 #include "suite/include/rtlib70.h"
@@ -63,7 +64,7 @@ void RefuseMissingParameter(const Places& places)
     Require(box.text == "Parameter 1 is required", "the box reads \"" + box.text + "\"");
     Require(GetWindow(box.window, GW_OWNER) == inserter, "the box is not the command inserter's");
     HWND frame = FindWindowA("OWL_CPPFRAME", nullptr);
-    Require(WaitUntil([&] { return Above(box.window, frame); }, 5000), "the box lies behind the environment");
+    Require(WaitUntil([&] { return IsAbove(box.window, frame); }, 5000), "the box lies behind the environment");
     Tell("box in front of the environment: \"" + box.text + "\"");
     Answer(box, IDOK);
     CloseInserter(scribe, inserter);

@@ -27,17 +27,6 @@ int RunRecipe(const std::vector<RecipeStep>& steps)
     return waiting ? kSkipped : 0;
 }
 
-bool Above(HWND window, HWND other)
-{
-    for (HWND next = GetTopWindow(nullptr); next != nullptr; next = GetWindow(next, GW_HWNDNEXT)) {
-        if (next == window)
-            return true;
-        if (next == other)
-            return false;
-    }
-    return false;
-}
-
 std::string SaveUntilItHolds(HWND saveButton, const std::string& file, const std::string& text)
 {
     std::string saved;

@@ -30,8 +30,6 @@ struct RecipeStep
 const int kSkipped = 77;
 int RunRecipe(const std::vector<RecipeStep>& steps);
 
-// Whether `window` lies above `other` among the top-level windows.
-bool Above(HWND window, HWND other);
 // Clicks the button until the file holds `text` (what was typed into a
 // stand-in environment may still be arriving); the file's text then.
 std::string SaveUntilItHolds(HWND saveButton, const std::string& file, const std::string& text);

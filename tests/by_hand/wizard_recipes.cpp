@@ -27,20 +27,7 @@ void GenerateAddin(const Places& places, const std::string& folder)
     Require(WaitUntil([&] { return !ChildrenOfClass(wizard, "Button", true).empty() && ChildWithText(wizard, "Borland C++"); }, 5000),
             "the platform page did not show");
     Click(wizard, "&Next >");
-    std::vector<HWND> edits;
-    Require(WaitUntil(
-                [&] {
-                    edits.clear();
-                    for (HWND edit : ChildrenOfClass(wizard, "Edit", true))
-                        if (!(GetWindowLongA(edit, GWL_STYLE) & ES_READONLY))
-                            edits.push_back(edit);
-                    return edits.size() == 2;
-                },
-                5000),
-            "the project page with its name and path fields did not show");
-    Type(edits[1], folder.substr(0, folder.find_last_of('\\')));
-    Type(edits[0], "Cells");
-    Require(TextOf(edits[1]) == folder, "the project path reads \"" + TextOf(edits[1]) + "\", not \"" + folder + "\"");
+    FillProjectPage(wizard, folder, "Cells");
     Click(wizard, "&Next >");
     Box create = WaitForBox(wizardProgram.id());
     Require(create.text.find("does not exist.") != std::string::npos, "asked \"" + create.text + "\" for the new folder");

@@ -18,6 +18,9 @@ struct Project
     std::string source() const { return folder + "\\" + name + ".c"; }
 };
 
+// A wizard's project page: the folder's parent typed into the path, then the
+// name, which the wizard appends to the path; the path must read `folder`.
+void FillProjectPage(HWND wizard, const std::string& folder, const std::string& name);
 // plugwright: a C project for the word processor with one item (menu item
 // and button "Greet" under Tools) and the watched command FileSave.
 void GenerateProject(const Places& places, const Project& project);

@@ -187,20 +187,6 @@ TEST_F(ProgramTest, WithTheChosenCompilerNotRunningAnInsertedCommandIsNotTyped)
     closeInserter(program, inserter);
 }
 
-namespace {
-// Whether `window` lies above `other` among the top-level windows.
-bool Above(HWND window, HWND other)
-{
-    for (HWND next = GetTopWindow(nullptr); next != nullptr; next = GetWindow(next, GW_HWNDNEXT)) {
-        if (next == window)
-            return true;
-        if (next == other)
-            return false;
-    }
-    return false;
-}
-}
-
 // A box that follows a typed command, which left the editor in front, is
 // the command inserter's, and in front of the editor.
 TEST_F(ProgramTest, ABoxAfterTypingIsTheInsertersAndInFrontOfTheEditor)
@@ -221,7 +207,7 @@ TEST_F(ProgramTest, ABoxAfterTypingIsTheInsertersAndInFrontOfTheEditor)
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(text, "Parameter 1 is required");
     EXPECT_EQ(GetWindow(box, GW_OWNER), inserter);
-    EXPECT_TRUE(WaitUntil([&] { return Above(box, delphi.top); })) << "the box lies behind the editor";
+    EXPECT_TRUE(WaitUntil([&] { return IsAbove(box, delphi.top); })) << "the box lies behind the editor";
     PostMessageA(box, WM_COMMAND, IDOK, 0);
     ASSERT_TRUE(WaitUntil([&] { return !IsWindow(box); }));
     closeInserter(program, inserter);

@@ -67,16 +67,8 @@ TEST_F(LedgerTest, StoredEntriesShowOpenedUnderRootsWithButtons)
     Nodes shown;
     auto item = reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0));
     for (; item != nullptr;
-         item = reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_GETNEXTITEM, TVGN_NEXTVISIBLE, reinterpret_cast<LPARAM>(item)))) {
-        char text[300] = "";
-        TVITEMA read = {};
-        read.mask = TVIF_TEXT;
-        read.hItem = item;
-        read.pszText = text;
-        read.cchTextMax = sizeof text;
-        SendMessageA(tree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&read));
-        shown.push_back(text);
-    }
+         item = reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_GETNEXTITEM, TVGN_NEXTVISIBLE, reinterpret_cast<LPARAM>(item))))
+        shown.push_back(m_form->TreeView1.NodeText(item));
     EXPECT_EQ(shown, (Nodes{"Lexaro", "DLL1", "c:\\one.dll", "DLL3", "c:\\three.dll", "Vizmora", "DLL2",
                             "c:\\vizmora.dll"}));
     EXPECT_EQ(m_form->TreeView1.Selected(), Node("Lexaro")) << "the top of the tree is selected and in view";
