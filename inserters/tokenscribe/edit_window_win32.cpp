@@ -1,6 +1,7 @@
 #include "edit_window.h"
 
 #include "compiler_choice.h"
+#include "inserter_box.h"
 #include "platform/boundary_guard.h"
 
 #include <cstring>
@@ -105,6 +106,6 @@ void ForgetEditWindows()
 
 void ShowCompilerNotRunning()
 {
-    MessageBoxA(nullptr, "Either the compiler you chose is not running or\nan edit window in the compiler is not displayed!",
-                "Insert Token Information", MB_OK);
+    ShowInserterBox("Either the compiler you chose is not running or\nan edit window in the compiler is not displayed!",
+                    "Insert Token Information");
 }

@@ -24,7 +24,7 @@ public:
     virtual void K6azTowz(LPCSTR source, LPWSTR destination) = 0;
     // The global atom of the product's name; 0 when there is none.
     virtual WORD FindProductAtom(LPCSTR product) = 0;
-    // A box without owner and with an OK button.
+    // A box with an OK button, in front.
     virtual void ShowBox(LPCSTR text, LPCSTR caption) = 0;
     // The line writer found no edit window.
     virtual void ShowCompilerNotRunning() = 0;

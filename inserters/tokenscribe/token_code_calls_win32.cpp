@@ -1,6 +1,7 @@
 #include "token_code_calls.h"
 
 #include "edit_window.h"
+#include "inserter_box.h"
 #include "shared_procs.h"
 #include "token_code.h"
 #include "type_line.h"
@@ -32,7 +33,7 @@ public:
     int KpidParamGetType(KPIDPARAM parameter) override { return g_shared.KpidParamGetType(parameter); }
     void K6azTowz(LPCSTR source, LPWSTR destination) override { g_shared.K6azTowz(source, destination); }
     WORD FindProductAtom(LPCSTR product) override { return GlobalFindAtomA(product); }
-    void ShowBox(LPCSTR text, LPCSTR caption) override { MessageBoxA(nullptr, text, caption, MB_OK); }
+    void ShowBox(LPCSTR text, LPCSTR caption) override { ShowInserterBox(text, caption); }
     void ShowCompilerNotRunning() override { ::ShowCompilerNotRunning(); }
     void RaiseInserter() override
     {

@@ -4,7 +4,6 @@
 // watch, insert and inspect; "typo" the day whose build fails. Paths are Unix
 // paths; the programs' folder and the two programs are Windows paths.
 #include "scenario.h"
-#include "unix_command.h"
 
 #include <cstdio>
 #include <string>
@@ -16,13 +15,7 @@ int main(int argc, char** argv)
                              "<make_example_document.exe> <screenshot>\n");
         return 2;
     }
-    journey::Places places;
-    places.bin = journey::WindowsPath(argv[2]) + "\\";
-    places.work = argv[3];
-    places.include = argv[4];
-    places.pagiro = journey::WindowsPath(argv[5]);
-    places.makeExample = journey::WindowsPath(argv[6]);
-    places.screenshot = argv[7];
+    journey::Places places = journey::PlacesFromArguments(argv + 2);
     std::string mode = argv[1];
     if (mode == "day")
         return journey::RunDay(places);

@@ -182,20 +182,30 @@ std::string PressAndRead(HWND window, WPARAM key, const std::function<std::strin
 void ChooseMenuItem(HWND window, const std::function<std::string()>& highlighted, const std::string& barText,
                     const std::string& itemText)
 {
+    std::vector<std::string> path = {barText};
+    if (!itemText.empty())
+        path.push_back(itemText);
+    ChooseMenuPath(window, highlighted, path);
+}
+
+void ChooseMenuPath(HWND window, const std::function<std::string()>& highlighted, const std::vector<std::string>& path)
+{
     std::string idle = highlighted();
     PostMessageA(window, WM_SYSCOMMAND, SC_KEYMENU, 0);
     WaitUntil([&] { return highlighted() != idle; }, kHighlightWait);
-    bool found = MoveHighlightTo(window, VK_RIGHT, highlighted, barText);
-    if (found && !itemText.empty()) {
-        PressAndRead(window, VK_DOWN, highlighted, barText);
-        found = MoveHighlightTo(window, VK_DOWN, highlighted, itemText);
+    size_t level = 0;
+    bool found = MoveHighlightTo(window, VK_RIGHT, highlighted, path[0]);
+    // A bar item's popup opens downwards, a popup item's to the side.
+    while (found && ++level < path.size()) {
+        PressAndRead(window, level == 1 ? VK_DOWN : VK_RIGHT, highlighted, path[level - 1]);
+        found = MoveHighlightTo(window, VK_DOWN, highlighted, path[level]);
     }
     if (!found) {
-        for (int level = 0; level < 3; ++level)
+        for (size_t open = 0; open <= path.size(); ++open)
             PressKey(window, VK_ESCAPE);
-        Require(false, itemText.empty() || highlighted().empty()
-                           ? "the menu bar has no \"" + barText + "\""
-                           : "the menu \"" + barText + "\" has no \"" + itemText + "\"");
+        Require(false, level == 0 || (level == 1 && highlighted().empty())
+                           ? "the menu bar has no \"" + path[0] + "\""
+                           : "the menu \"" + path[level - 1] + "\" has no \"" + path[level] + "\"");
     }
     PressKey(window, VK_RETURN);
 }

@@ -71,5 +71,8 @@ std::string PressAndRead(HWND window, WPARAM key, const std::function<std::strin
 // the item whose highlight reads `itemText` (none: the bar item itself).
 void ChooseMenuItem(HWND window, const std::function<std::string()>& highlighted, const std::string& barText,
                     const std::string& itemText);
+// The same down a path of menus: the bar item, then an item of each popup
+// in turn, the last one chosen.
+void ChooseMenuPath(HWND window, const std::function<std::string()>& highlighted, const std::vector<std::string>& path);
 
 }

@@ -5,61 +5,14 @@
 #include "unix_command.h"
 #include "word_processor.h"
 
-#include "tests/support/file_text.h"
 #include "tests/support/registry_fixture.h"
 
-#include <commctrl.h>
-
-#include <algorithm>
-#include <fstream>
 #include <memory>
-#include <sstream>
 
 namespace journey {
 
 namespace {
 const char kListKey[] = "Software\\Brindle\\Lexaro\\7\\Third Party";
-const char kPresentationListKey[] = "Software\\Brindle\\Vizmora\\7\\Third Party";
-
-bool Contains(const std::vector<std::string>& lines, const std::string& text)
-{
-    return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) { return line.find(text) != std::string::npos; });
-}
-
-std::string Joined(const std::vector<std::string>& lines)
-{
-    std::string text;
-    for (const std::string& line : lines)
-        text += (text.empty() ? "" : " | ") + line;
-    return text;
-}
-
-// The suite as its set-up leaves it: the shared code and the command
-// libraries where the registry says, empty lists of extension libraries, no
-// compiler chosen for tokenscribe yet. Everything goes back at the end.
-void InstallSuite(RegistryFixture& registry, const Places& places)
-{
-    std::string bin = places.bin.substr(0, places.bin.size() - 1);
-    registry.setString(HKEY_LOCAL_MACHINE, "Software\\Brindle\\KDLegacy", "7", bin);
-    registry.setString(HKEY_LOCAL_MACHINE, "Software\\Brindle\\Runetalk\\7\\PIDs\\Lexaro", "US", places.bin + "lxcmds70.dll");
-    registry.setString(HKEY_LOCAL_MACHINE, "Software\\Brindle\\Runetalk\\7\\PIDs\\Vizmora", "US", places.bin + "vzcmds70.dll");
-    registry.removeKey(HKEY_LOCAL_MACHINE, "SOFTWARE\\Brindle\\SDK\\Token Code Generator");
-    registry.removeKey(HKEY_CURRENT_USER, "Software\\QDV\\PAGIRO");
-    for (const char* key : {kListKey, kPresentationListKey}) {
-        registry.removeKey(HKEY_CURRENT_USER, key);
-        HKEY created = nullptr;
-        RegCreateKeyExA(HKEY_CURRENT_USER, key, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &created, nullptr);
-        RegCloseKey(created);
-    }
-}
-
-std::string MakeDocument(const Places& places)
-{
-    std::string document = WindowsPath(places.work) + "\\Letter.lxd";
-    Program maker(places.makeExample, "\"" + document + "\"");
-    Require(maker.waitForExit(20000) && FileExists(document), "the example document was not written");
-    return document;
-}
 
 std::string TracewellPath(const Places& places)
 {
@@ -122,88 +75,6 @@ void WatchTokens(WordProcessor& wp, const Places& places, bool haveTracewell)
         Tell("no screenshot (" + shot.output + ")");
 }
 
-// Step 6: tokenscribe types the code of a picked command into the editor.
-void InsertTokenCode(const Places& places)
-{
-    std::string file = WindowsPath(places.work) + "\\send_table.c";
-    std::ofstream(file, std::ios::binary) << "#include <windows.h>\n\n#include \"scwin32.h\"\n#include \"sctypes.h\"\n"
-                                             "#include \"kdcore70.h\"\n#include \"lxlx7us.h\"\n\n"
-                                             "/* The token routines of the extension. */\n"
-                                             "void InitTkn(WORD count);\n"
-                                             "void AddTknParm(WORD index, DWORD type, WORD flags, PARAMETER value);\n"
-                                             "LRESULT SendTkn(WORD tokenId);\nvoid FreeTkn(void);\n\n"
-                                             "void SendTable(void)\n{\n";
-    Program editor(places.bin + "journey_editor.exe", "\"" + file + "\"");
-    HWND save = WaitForProcessWindow(editor.id(), "Borland C++ stand-in");
-    Require(save != nullptr, "the editor stand-in showed no window");
-    Program scribe(places.bin + "tokenscribe.exe", "");
-    HWND choices = WaitForProcessWindow(scribe.id(), "Compiler Choices");
-    Require(choices != nullptr, "tokenscribe's first start asked for no compiler");
-    Click(choices, "Borland C++ 4.5");
-    Click(choices, "OK");
-    HWND inserter = WaitForProcessWindow(scribe.id(), "Insert Token Information");
-    Require(inserter != nullptr, "tokenscribe opened no command inserter");
-    Type(GetDlgItem(inserter, 1001), "Lexaro.US.TableCreate(3,3)");
-    PostMessageA(GetDlgItem(inserter, 1002), BM_CLICK, 0, 0);
-    std::string typed;
-    // Saves until the file holds `text` (the typing may still be under way).
-    auto saveUntilItHolds = [&](const std::string& text) {
-        return WaitUntil(
-            [&] {
-                PostMessageA(GetDlgItem(save, 1), BM_CLICK, 0, 0);
-                Sleep(200);
-                typed = ReadWholeFile(file);
-                return typed.find(text) != std::string::npos;
-            },
-            20000);
-    };
-    Require(saveUntilItHolds("FreeTkn( );"), "nothing was typed into the editor: " + typed);
-    Require(typed.find("SendTkn( LX_TableCreate );") != std::string::npos, "the typed code sends no TableCreate");
-    Tell("typed into the editor:");
-    std::istringstream typedLines(typed.substr(typed.find("InitTkn( ")));
-    for (std::string line; std::getline(typedLines, line);)
-        Tell("    " + line);
-    // The user ends the function and saves.
-    HWND frame = FindWindowA("OWL_CPPFRAME", "Borland C++");
-    HWND client = frame ? FindWindowExA(frame, nullptr, "MDIClient", nullptr) : nullptr;
-    HWND child = client ? reinterpret_cast<HWND>(SendMessageA(client, WM_MDIGETACTIVE, 0, 0)) : nullptr;
-    HWND edit = child ? FindWindowExA(child, nullptr, "EditWindClass", nullptr) : nullptr;
-    Require(edit != nullptr, "the editor window is not there to finish the function");
-    PostMessageA(edit, WM_CHAR, '}', 1);
-    PostMessageA(edit, WM_KEYDOWN, VK_RETURN, 1);
-    Require(saveUntilItHolds("FreeTkn( );\n}\n"), "the closing brace did not reach the file");
-    Click(inserter, "Close");
-    PostMessageA(save, WM_CLOSE, 0, 0);
-    editor.waitForExit(10000);
-    scribe.waitForExit(10000);
-    UnixResult build = RunUnixCommand("cd '" + places.work + "' && i686-w64-mingw32-gcc-posix -std=c99 -Wall -I '" +
-                                          places.include + "' -c send_table.c -o send_table.o",
-                                      places.work);
-    Require(build.finished && build.status == 0, "the saved code does not compile:\n" + build.output);
-    Tell("send_table.c compiles with mingw against suite/include");
-}
-
-// Step 7: PAGIRO's Update Now opens the document the word processor holds.
-void UpdateNow(const Places& places)
-{
-    Program pagiro(places.pagiro, "");
-    HWND sheet = WaitForProcessWindow(pagiro.id(), "LX Document Viewer");
-    Require(sheet != nullptr, "PAGIRO showed no \"LX Document Viewer\"");
-    const WPARAM kUpdateNow = 32775;
-    PostMessageA(sheet, WM_COMMAND, kUpdateNow, 0);
-    Require(WaitUntil([&] { return TextOf(sheet).find("pagiro.lxd (LX 7.0 format)") == 0; }, kStepWait),
-            "PAGIRO's title reads \"" + TextOf(sheet) + "\" after Update Now");
-    Tell("PAGIRO: " + TextOf(sheet));
-    SendMessageA(sheet, PSM_SETCURSEL, 2, 0);
-    HWND page = reinterpret_cast<HWND>(SendMessageA(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
-    std::vector<HWND> lists = page ? ChildrenOfClass(page, "ListBox") : std::vector<HWND>();
-    Require(!lists.empty(), "the Codes page shows no list");
-    std::vector<std::string> codes;
-    Require(WaitUntil([&] { return !(codes = ListLines(lists[0])).empty(); }, 5000), "the Codes page lists no codes");
-    Tell("Codes page: " + std::to_string(codes.size()) + " codes, the first \"" + codes[0] + "\"");
-    PostMessageA(sheet, WM_CLOSE, 0, 0);
-    pagiro.waitForExit(10000);
-}
 }
 
 int RunDay(const Places& places)

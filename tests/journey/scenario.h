@@ -15,6 +15,11 @@ struct Places
     std::string screenshot;   // Unix path of the step-5 screenshot
 };
 
+// The places from a driver's command line after its first argument: <bin>
+// <work> <include> <PAGIRO.exe> <make_example_document.exe> <screenshot>, as
+// Unix paths.
+Places PlacesFromArguments(char** arguments);
+
 // Each runs its steps in order and returns 0, or names the first step that
 // did not hold and returns 1.
 int RunDay(const Places& places);

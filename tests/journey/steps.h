@@ -16,5 +16,9 @@ void NotAvailable(const std::string& what);
 void Tell(const std::string& line);
 // Whether a file or folder is there (a Windows path).
 bool FileExists(const std::string& path);
+// Whether a line holds the text.
+bool Contains(const std::vector<std::string>& lines, const std::string& text);
+// The lines on one line, for a message.
+std::string Joined(const std::vector<std::string>& lines);
 
 }

@@ -92,6 +92,24 @@ void PickWatchedCommand(HWND wizard)
 }
 }
 
+void FillProjectPage(HWND wizard, const std::string& folder, const std::string& name)
+{
+    std::vector<HWND> edits;
+    Require(WaitUntil(
+                [&] {
+                    edits.clear();
+                    for (HWND edit : ChildrenOfClass(wizard, "Edit", true))
+                        if (!(GetWindowLongA(edit, GWL_STYLE) & ES_READONLY))
+                            edits.push_back(edit);
+                    return edits.size() == 2;
+                },
+                5000),
+            "the project page with its name and path fields did not show");
+    Type(edits[1], folder.substr(0, folder.find_last_of('\\')));
+    Type(edits[0], name);
+    Require(TextOf(edits[1]) == folder, "the project path reads \"" + TextOf(edits[1]) + "\", not \"" + folder + "\"");
+}
+
 void GenerateProject(const Places& places, const Project& project)
 {
     std::string projectsFolder = project.folder.substr(0, project.folder.find_last_of('\\'));
@@ -105,21 +123,7 @@ void GenerateProject(const Places& places, const Project& project)
     Require(wizard != nullptr, std::string("plugwright showed no \"") + kWizard + "\"");
     Next(wizard);
     Next(wizard);
-    std::vector<HWND> edits;
-    Require(WaitUntil(
-                [&] {
-                    edits.clear();
-                    for (HWND edit : ChildrenOfClass(wizard, "Edit", true))
-                        if (!(GetWindowLongA(edit, GWL_STYLE) & ES_READONLY))
-                            edits.push_back(edit);
-                    return edits.size() == 2;
-                },
-                5000),
-            "the project page with its name and path fields did not show");
-    Type(edits[1], projectsFolder);
-    Type(edits[0], project.name);
-    Require(TextOf(edits[1]) == project.folder,
-            "the project path reads \"" + TextOf(edits[1]) + "\", not \"" + project.folder + "\"");
+    FillProjectPage(wizard, project.folder, project.name);
     Next(wizard);
     Box confirm = WaitForBox(wizardProgram.id());
     Require(confirm.text == project.folder + " does not exist.\r\nCreate Directory?",

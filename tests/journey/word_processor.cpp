@@ -15,6 +15,12 @@ std::vector<std::string> WordProcessor::ReportLines() const
     return lists.empty() ? std::vector<std::string>() : ListLines(lists[0]);
 }
 
+std::vector<std::string> WordProcessor::CodeLines() const
+{
+    std::vector<HWND> lists = ChildrenOfClass(m_window, "ListBox");
+    return lists.size() < 2 ? std::vector<std::string>() : ListLines(lists[1]);
+}
+
 std::string WordProcessor::Status() const
 {
     std::vector<HWND> statics = ChildrenOfClass(m_window, "Static");
@@ -57,6 +63,11 @@ std::vector<std::string> WordProcessor::MenuBar() const
 void WordProcessor::Choose(const std::string& barText, const std::string& itemText)
 {
     ChooseMenuItem(m_window, [this] { return Highlighted(); }, barText, itemText);
+}
+
+void WordProcessor::Choose(const std::vector<std::string>& path)
+{
+    ChooseMenuPath(m_window, [this] { return Highlighted(); }, path);
 }
 
 void WordProcessor::Close()

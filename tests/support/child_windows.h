@@ -13,6 +13,8 @@ std::string ForeignWindowText(HWND window);
 // A message box of the program once its text shows (in the static control
 // 0xFFFF), waited for up to ten seconds; NULL when none came.
 HWND WaitForMessageBox(const ChildProcess& program, std::string* caption, std::string* text);
+// Whether `window` lies above `other` among the top-level windows.
+bool IsAbove(HWND window, HWND other);
 // Clicks a control of another process through its queue (a click sent from
 // here would run inside this process's send, and its handler may run a
 // modal dialog).

@@ -32,3 +32,14 @@ void Click(HWND dialog, int controlId)
 {
     PostMessageA(GetDlgItem(dialog, controlId), BM_CLICK, 0, 0);
 }
+
+bool IsAbove(HWND window, HWND other)
+{
+    for (HWND next = GetTopWindow(nullptr); next != nullptr; next = GetWindow(next, GW_HWNDNEXT)) {
+        if (next == window)
+            return true;
+        if (next == other)
+            return false;
+    }
+    return false;
+}

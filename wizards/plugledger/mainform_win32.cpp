@@ -22,7 +22,8 @@ enum NodeLevel
 
 TfrmZuzOzu::TfrmZuzOzu() : TForm("frmZuzOzu", "Third Party Registry Information", 423, 173)
 {
-    TreeView1.ShowRoot = false;
+    // The roots' buttons show that entries lie below them.
+    TreeView1.ShowRoot = true;
     TreeView1.HideSelection = false;
     TreeView1.Indent = 19;
     // Longer paths would be stored but read back as no entry.
@@ -89,8 +90,9 @@ forms::TTreeNode TfrmZuzOzu::LoadApplicationKey(int index)
     RegCloseKey(key);
     for (int number = 1; number <= kMaxEntries; ++number) {
         std::string path = GetStringValue(HKEY_CURRENT_USER, application.keyPath, EntryName(number));
+        // Shown opened: an entry that a collapsed root hides looks lost.
         if (!path.empty())
-            TreeView1.AddChild(TreeView1.AddChild(root, EntryName(number)), path);
+            TreeView1.MakeVisible(TreeView1.AddChild(TreeView1.AddChild(root, EntryName(number)), path));
     }
     return root;
 }

@@ -259,6 +259,20 @@ bool TfrmMenuOptions::ValidateInput()
             field.edit.SetFocus();
             return false;
         }
+    // The identifier names a constant and a handler of the generated source,
+    // which must compile; the key filter lets a digit lead.
+    const std::string identifier = edIdentifier.Text();
+    const bool delphi = m_wizard.rgrpDevPlatform.ItemIndex() == 1;
+    std::string refusal;
+    if (!wizards::IsIdentifier(identifier))
+        refusal = "Error: The identifier must start with a letter";
+    else if (wizards::IsKeyword(identifier, delphi ? wizards::SourceLanguage::Pascal : wizards::SourceLanguage::C))
+        refusal = "Error: " + identifier + " is a reserved word in " + (delphi ? "Delphi" : "C");
+    if (!refusal.empty()) {
+        forms::ShowMessage(refusal);
+        edIdentifier.SetFocus();
+        return false;
+    }
     return true;
 }
 

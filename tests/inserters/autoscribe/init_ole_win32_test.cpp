@@ -175,7 +175,7 @@ TEST_F(InitOleTest, AGoneTargetStopsTheRemainingSteps)
 
 TEST_F(InitOleTest, TheLinesReachTheEditorThroughTheTyper)
 {
-    FakeIde basic = m_fakes.openVisualBasic();
+    DevEnv basic = m_fakes.openVisualBasic();
     SelectTarget(Target::VisualBasic);
     Outcome run = Press({IDC_INIT_LEXARO, IDC_INIT_TABULON});
     m_fakes.sync();

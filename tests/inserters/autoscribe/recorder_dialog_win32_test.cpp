@@ -214,7 +214,7 @@ TEST_F(RecorderDialogTest, PauseAndResumeSwapAndTheTimerFollowsTheRecorder)
 TEST_F(RecorderDialogTest, ATargetGoneDuringTheReplayStopsItWithOneMessage)
 {
     FakeEditors fakes;
-    FakeIde basic = fakes.openVisualBasic();
+    DevEnv basic = fakes.openVisualBasic();
     g_then = [&](const char* text) {
         BOOL typed = TypeCommand(text, TRUE);
         fakes.close(basic.top);

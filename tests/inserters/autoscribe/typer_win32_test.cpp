@@ -64,15 +64,15 @@ protected:
 
 TEST_F(TyperTest, FindsEachTargetsEditorAndQuote)
 {
-    FakeIde delphi = m_fakes.openDelphi();
-    FakeIde basic = m_fakes.openVisualBasic();
-    FakeIde tabulon = m_fakes.openTabulon();
-    FakeIde excel = m_fakes.openExcel({"Debug - ", "Debug - Module1"});
-    FakeIde ledgerine = m_fakes.openLedgerine();
+    DevEnv delphi = m_fakes.openDelphi();
+    DevEnv basic = m_fakes.openVisualBasic();
+    DevEnv tabulon = m_fakes.openTabulon();
+    DevEnv excel = m_fakes.openExcel({"Debug - ", "Debug - Module1"});
+    DevEnv ledgerine = m_fakes.openLedgerine();
     const struct
     {
         Target target;
-        FakeIde ide;
+        DevEnv ide;
         char quote;
     } kCases[] = {
         {Target::Delphi, delphi, '\''},     {Target::VisualBasic, basic, '"'},  {Target::Tabulon, tabulon, '"'},
@@ -95,10 +95,10 @@ TEST_F(TyperTest, FindsEachTargetsEditorAndQuote)
 
 TEST_F(TyperTest, FindsNoEditorWhereTheLayoutLacksOne)
 {
-    FakeIde excel = m_fakes.openExcel({"Debug - "});
-    FakeIde tabulon = m_fakes.openTabulon();
+    DevEnv excel = m_fakes.openExcel({"Debug - "});
+    DevEnv tabulon = m_fakes.openTabulon();
     m_fakes.close(tabulon.editor);
-    FakeIde delphi = m_fakes.openDelphi();
+    DevEnv delphi = m_fakes.openDelphi();
     m_fakes.close(delphi.top);
     for (Target target : {Target::Excel, Target::Tabulon, Target::Delphi, Target::VisualBasic, Target::Ledgerine}) {
         SelectTarget(target);
@@ -111,7 +111,7 @@ TEST_F(TyperTest, FindsNoEditorWhereTheLayoutLacksOne)
 
 TEST_F(TyperTest, VisualBasicGetsKeyDownCharacterKeyUpPerCharacterThenEnter)
 {
-    FakeIde basic = m_fakes.openVisualBasic();
+    DevEnv basic = m_fakes.openVisualBasic();
     SelectTarget(Target::VisualBasic);
     EXPECT_TRUE(TypeCommand("Ab", FALSE));
     EXPECT_EQ(Received(basic.editor), (std::vector<std::string>{
@@ -124,7 +124,7 @@ TEST_F(TyperTest, VisualBasicGetsKeyDownCharacterKeyUpPerCharacterThenEnter)
 
 TEST_F(TyperTest, LedgerineGetsCharactersOnlyAndASentEnter)
 {
-    FakeIde ledgerine = m_fakes.openLedgerine();
+    DevEnv ledgerine = m_fakes.openLedgerine();
     SelectTarget(Target::Ledgerine);
     // Printable means from the blank to '~'.
     EXPECT_TRUE(TypeCommand("a\tB\n\xE9 ~\x7F", FALSE));
@@ -136,7 +136,7 @@ TEST_F(TyperTest, LedgerineGetsCharactersOnlyAndASentEnter)
 
 TEST_F(TyperTest, TabulonsInputLineIsClickedAndItsKeysCarryTheCharacter)
 {
-    FakeIde tabulon = m_fakes.openTabulon();
+    DevEnv tabulon = m_fakes.openTabulon();
     SelectTarget(Target::Tabulon);
     EXPECT_TRUE(TypeCommand("a(", FALSE));
     EXPECT_EQ(Received(tabulon.editor), (std::vector<std::string>{
@@ -148,7 +148,7 @@ TEST_F(TyperTest, TabulonsInputLineIsClickedAndItsKeysCarryTheCharacter)
 
 TEST_F(TyperTest, DelphisEditorControlGetsTheKeysOfLettersAndPunctuation)
 {
-    FakeIde delphi = m_fakes.openDelphi();
+    DevEnv delphi = m_fakes.openDelphi();
     SelectTarget(Target::Delphi);
     EXPECT_TRUE(TypeCommand("Z;", FALSE));
     EXPECT_EQ(Received(delphi.editor), (std::vector<std::string>{
@@ -160,7 +160,7 @@ TEST_F(TyperTest, DelphisEditorControlGetsTheKeysOfLettersAndPunctuation)
 
 TEST_F(TyperTest, TranslatedCommandsAreTypedAsStatementsAndDeclinedOnesNotAtAll)
 {
-    FakeIde basic = m_fakes.openVisualBasic();
+    DevEnv basic = m_fakes.openVisualBasic();
     SelectTarget(Target::VisualBasic);
     EXPECT_TRUE(TypeCommand("Lexaro.US.MarginLeft(Left: 1p)", TRUE));
     EXPECT_TRUE(TypeCommand("Lexaro.US.Application(Visible: 1)", TRUE));
@@ -174,7 +174,7 @@ TEST_F(TyperTest, TranslatedCommandsAreTypedAsStatementsAndDeclinedOnesNotAtAll)
 
 TEST_F(TyperTest, CapsLockIsSwitchedOffForTheLineAndOnAgainAfterIt)
 {
-    FakeIde basic = m_fakes.openVisualBasic();
+    DevEnv basic = m_fakes.openVisualBasic();
     SelectTarget(Target::VisualBasic);
     BYTE keys[256];
     GetKeyboardState(keys);
@@ -203,7 +203,7 @@ TEST_F(TyperTest, CapsLockIsSwitchedOffForTheLineAndOnAgainAfterIt)
 
 TEST_F(TyperTest, AMinimisedTargetIsShownMaximised)
 {
-    FakeIde basic = m_fakes.openVisualBasic();
+    DevEnv basic = m_fakes.openVisualBasic();
     m_fakes.run([&] { ShowWindow(basic.top, SW_MINIMIZE); });
     SelectTarget(Target::VisualBasic);
     EXPECT_TRUE(TypeCommand("a", FALSE));
@@ -234,7 +234,7 @@ TEST_F(TyperTest, AGoneTargetGetsItsMessageAndNothingIsTyped)
 
 TEST_F(TyperTest, TabulonWithoutItsInputLineIsGone)
 {
-    FakeIde tabulon = m_fakes.openTabulon();
+    DevEnv tabulon = m_fakes.openTabulon();
     m_fakes.close(tabulon.editor);
     SelectTarget(Target::Tabulon);
     BoxCatcher boxes;

@@ -12,7 +12,7 @@ namespace {
 struct EditorCase
 {
     const char* what;
-    std::function<FakeIde(FakeEditors&)> open;
+    std::function<DevEnv(FakeEditors&)> open;
     int compiler;
     bool found;  // the editor of the environment opened last
 };
@@ -25,7 +25,7 @@ TEST(FindEditWindow, FollowsEachEnvironmentsWindowsToItsEditor)
         {"Delphi", [](FakeEditors& fakes) { return fakes.openDelphi(); }, kCompilerDelphi, true},
         {"a frame of the same class library without an MDI client, in front of Visual C++",
          [](FakeEditors& fakes) {
-             FakeIde ide = fakes.openVisualCpp();
+             DevEnv ide = fakes.openVisualCpp();
              fakes.openAfxWithoutMdiClient();
              return ide;
          },
@@ -38,7 +38,7 @@ TEST(FindEditWindow, FollowsEachEnvironmentsWindowsToItsEditor)
     };
     for (const EditorCase& row : cases) {
         FakeEditors fakes;
-        FakeIde ide = row.open(fakes);
+        DevEnv ide = row.open(fakes);
         ForgetEditWindows();
         EXPECT_EQ(FindEditWindow(row.compiler), row.found ? ide.editor : nullptr) << row.what;
         if (row.found) {
@@ -51,7 +51,7 @@ TEST(FindEditWindow, FollowsEachEnvironmentsWindowsToItsEditor)
 TEST(FindEditWindow, KeepsTheEditorWhileItExistsAndNeverAGoneOne)
 {
     FakeEditors fakes;
-    FakeIde ide = fakes.openVisualCpp();
+    DevEnv ide = fakes.openVisualCpp();
     ForgetEditWindows();
     ASSERT_EQ(FindEditWindow(kCompilerVisualCpp), ide.editor);
 

@@ -83,7 +83,7 @@ protected:
 TEST_F(ProgramTest, WithNoStoredChoiceTheCompilerDialogComesFirstAndKeepsTheChoice)
 {
     storeCompiler(0);
-    FakeIde delphi = m_fakes.openDelphi();
+    DevEnv delphi = m_fakes.openDelphi();
     ChildProcess program(Program());
 
     HWND dialog = program.waitForWindow("Compiler Choices");
@@ -136,7 +136,7 @@ TEST_F(ProgramTest, AnInsertedCommandIsTypedIntoTheStoredCompilersEditorAtOnce)
     struct Case
     {
         int compiler;
-        std::function<FakeIde(FakeEditors&)> open;
+        std::function<DevEnv(FakeEditors&)> open;
         std::string typed;
     };
     const Case cases[] = {
@@ -153,7 +153,7 @@ TEST_F(ProgramTest, AnInsertedCommandIsTypedIntoTheStoredCompilersEditorAtOnce)
     for (const Case& row : cases) {
         storeCompiler(row.compiler);
         FakeEditors fakes;
-        FakeIde ide = row.open(fakes);
+        DevEnv ide = row.open(fakes);
         ChildProcess program(Program());
         HWND inserter = program.waitForWindow("Insert Token Information");
         ASSERT_NE(inserter, nullptr) << row.compiler;
@@ -169,7 +169,7 @@ TEST_F(ProgramTest, AnInsertedCommandIsTypedIntoTheStoredCompilersEditorAtOnce)
 TEST_F(ProgramTest, WithTheChosenCompilerNotRunningAnInsertedCommandIsNotTyped)
 {
     storeCompiler(kCompilerBorland);
-    FakeIde delphi = m_fakes.openDelphi();
+    DevEnv delphi = m_fakes.openDelphi();
     ChildProcess program(Program());
     HWND inserter = program.waitForWindow("Insert Token Information");
     ASSERT_NE(inserter, nullptr);
@@ -187,11 +187,37 @@ TEST_F(ProgramTest, WithTheChosenCompilerNotRunningAnInsertedCommandIsNotTyped)
     closeInserter(program, inserter);
 }
 
+// A box that follows a typed command, which left the editor in front, is
+// the command inserter's, and in front of the editor.
+TEST_F(ProgramTest, ABoxAfterTypingIsTheInsertersAndInFrontOfTheEditor)
+{
+    storeCompiler(kCompilerDelphi);
+    DevEnv delphi = m_fakes.openDelphi();
+    ChildProcess program(Program());
+    HWND inserter = program.waitForWindow("Insert Token Information");
+    ASSERT_NE(inserter, nullptr);
+    insert(inserter, "Lexaro.US.SelectWord()");
+    ASSERT_TRUE(WaitUntil([&] { return Enters(m_fakes, delphi.editor) == 3; }));
+
+    insert(inserter, "Lexaro.US.TableCreate(,3)");
+
+    std::string caption;
+    std::string text;
+    HWND box = WaitForMessageBox(program, &caption, &text);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(text, "Parameter 1 is required");
+    EXPECT_EQ(GetWindow(box, GW_OWNER), inserter);
+    EXPECT_TRUE(WaitUntil([&] { return IsAbove(box, delphi.top); })) << "the box lies behind the editor";
+    PostMessageA(box, WM_COMMAND, IDOK, 0);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(box); }));
+    closeInserter(program, inserter);
+}
+
 TEST_F(ProgramTest, TheInsertersCompilersButtonChangesTheCompilerTypedInto)
 {
     storeCompiler(kCompilerDelphi);
-    FakeIde delphi = m_fakes.openDelphi();
-    FakeIde borland = m_fakes.openBorlandCpp();
+    DevEnv delphi = m_fakes.openDelphi();
+    DevEnv borland = m_fakes.openBorlandCpp();
     ChildProcess program(Program());
     HWND inserter = program.waitForWindow("Insert Token Information");
     ASSERT_NE(inserter, nullptr);
@@ -215,7 +241,7 @@ TEST_F(ProgramTest, TheInsertersCompilersButtonChangesTheCompilerTypedInto)
 TEST_F(ProgramTest, AnotherProcesssTextIsNotTaken)
 {
     storeCompiler(kCompilerDelphi);
-    FakeIde delphi = m_fakes.openDelphi();
+    DevEnv delphi = m_fakes.openDelphi();
     ChildProcess program(Program());
     HWND inserter = program.waitForWindow("Insert Token Information");
     ASSERT_NE(inserter, nullptr);
@@ -304,7 +330,7 @@ TEST_F(CopiedProgramTest, FindsTheSharedCodeThroughTheRegistry)
 {
     m_registry.setString(HKEY_LOCAL_MACHINE, "SOFTWARE\\Brindle\\KDLegacy", "7", TestProgramFolder());
     storeCompiler(kCompilerDelphi);
-    FakeIde delphi = m_fakes.openDelphi();
+    DevEnv delphi = m_fakes.openDelphi();
     ChildProcess program(m_folder + "\\tokenscribe.exe", "", m_folder);
 
     HWND inserter = program.waitForWindow("Insert Token Information");

@@ -51,7 +51,7 @@ protected:
 
 TEST_F(TypeLineTest, SendsEachCharacterThenEnterToTheEditorWithTheFrameInFront)
 {
-    FakeIde delphi = m_fakes.openDelphi();
+    DevEnv delphi = m_fakes.openDelphi();
     g_compiler = kCompilerDelphi;
 
     ASSERT_TRUE(TypeLine("ab"));
@@ -76,7 +76,7 @@ TEST_F(TypeLineTest, SendsEachCharacterThenEnterToTheEditorWithTheFrameInFront)
 
 TEST_F(TypeLineTest, TypesNothingWhenTheEditorIsGone)
 {
-    FakeIde delphi = m_fakes.openDelphi();
+    DevEnv delphi = m_fakes.openDelphi();
     g_compiler = kCompilerDelphi;
     m_fakes.close(delphi.top);
     EXPECT_FALSE(TypeLine("ab"));
@@ -116,7 +116,7 @@ protected:
 
 TEST_F(TokenTypingTest, AnInsertedCommandArrivesInTheVisualCppEditorLineByLine)
 {
-    FakeIde visualCpp = m_fakes.openVisualCpp();
+    DevEnv visualCpp = m_fakes.openVisualCpp();
     g_compiler = kCompilerVisualCpp;
     char text[] = "Lexaro.US.FileOpen(\"C:\\doc.lxd\")";
 
@@ -130,7 +130,7 @@ TEST_F(TokenTypingTest, AnInsertedCommandArrivesInTheVisualCppEditorLineByLine)
 
 TEST_F(TokenTypingTest, AnEditorClosedWhileTypingStopsTheTypingWithTheNotRunningBox)
 {
-    FakeIde borland = m_fakes.openBorlandCpp();
+    DevEnv borland = m_fakes.openBorlandCpp();
     g_compiler = kCompilerBorland;
     g_linesBeforeClosing = 2;
     g_closeWhenDone = borland.top;
@@ -153,8 +153,8 @@ TEST(FakeEditors, TwoSetsSideBySideEachRecordTheirOwnWindows)
 {
     FakeEditors first;
     FakeEditors second;
-    FakeIde delphi = first.openDelphi();
-    FakeIde visualCpp = second.openVisualCpp();
+    DevEnv delphi = first.openDelphi();
+    DevEnv visualCpp = second.openVisualCpp();
     ForgetEditWindows();
     g_compiler = kCompilerDelphi;
 

@@ -47,13 +47,15 @@ TEST_F(FiguresTest, TheControlsShowTheirTextsWhereTheFormPutsThem)
     }
 }
 
-TEST_F(FiguresTest, TheTreeHasNoRootLinesKeepsItsSelectionShownIndentsNineteenAndHasTheFocus)
+TEST_F(FiguresTest, TheTreeShowsItsRootsButtonsKeepsItsSelectionShownIndentsNineteenAndHasTheFocus)
 {
     plugledger::TfrmZuzOzu& form = Start();
     form.Show();
     HWND tree = form.TreeView1.Handle();
     LONG style = ::GetWindowLongA(tree, GWL_STYLE);
-    EXPECT_EQ(style & TVS_LINESATROOT, 0);
+    // The roots' +/- buttons: without them the stored entries look lost.
+    EXPECT_NE(style & TVS_LINESATROOT, 0);
+    EXPECT_NE(style & TVS_HASBUTTONS, 0);
     EXPECT_NE(style & TVS_SHOWSELALWAYS, 0);
     EXPECT_EQ(::SendMessageA(tree, TVM_GETINDENT, 0, 0), 19);
     EXPECT_EQ(::GetFocus(), tree);

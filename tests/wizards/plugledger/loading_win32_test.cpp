@@ -49,3 +49,28 @@ TEST_F(LedgerTest, SelectingAnEntryOrLeafEnablesItsCommandsAndARootDisablesThem)
     Select("Lexaro");
     EXPECT_EQ(Commands(), "A--a---");
 }
+
+// The stored entries show at start on the tree control itself: the roots
+// carry their buttons, and the items the control shows expanded, in order,
+// are every root, entry and path.
+TEST_F(LedgerTest, StoredEntriesShowOpenedUnderRootsWithButtons)
+{
+    StoreString(kLexaroKey, "DLL1", "c:\\one.dll");
+    StoreString(kLexaroKey, "DLL3", "c:\\three.dll");
+    StoreString(kVizmoraKey, "DLL2", "c:\\vizmora.dll");
+    Start();
+    HWND tree = m_form->TreeView1.Handle();
+    ASSERT_NE(tree, nullptr);
+    LONG style = GetWindowLongA(tree, GWL_STYLE);
+    EXPECT_EQ(style & (TVS_HASBUTTONS | TVS_LINESATROOT), TVS_HASBUTTONS | TVS_LINESATROOT);
+
+    Nodes shown;
+    auto item = reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0));
+    for (; item != nullptr;
+         item = reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_GETNEXTITEM, TVGN_NEXTVISIBLE, reinterpret_cast<LPARAM>(item))))
+        shown.push_back(m_form->TreeView1.NodeText(item));
+    EXPECT_EQ(shown, (Nodes{"Lexaro", "DLL1", "c:\\one.dll", "DLL3", "c:\\three.dll", "Vizmora", "DLL2",
+                            "c:\\vizmora.dll"}));
+    EXPECT_EQ(m_form->TreeView1.Selected(), Node("Lexaro")) << "the top of the tree is selected and in view";
+    EXPECT_EQ(SendMessageA(tree, TVM_GETNEXTITEM, TVGN_FIRSTVISIBLE, 0), reinterpret_cast<LRESULT>(Node("Lexaro")));
+}

@@ -73,6 +73,56 @@ TEST_F(ItemEditorTest, TheChecksRunInOrderWithTheFocusOnTheField)
     EXPECT_EQ(wizard->lboxIdentifiers.Count(), 0);
 }
 
+// The identifier becomes a constant and a handler of the generated source:
+// one that cannot compile in the chosen language is refused, typed as the
+// user types it (the key filter lets a digit lead).
+TEST_F(ItemEditorTest, AnIdentifierTheChosenLanguageCannotCompileIsRefused)
+{
+    struct Row
+    {
+        int platform;  // 0 C, 1 Delphi
+        const char* id;
+        const char* message;  // empty: stored
+    } rows[] = {
+        {0, "9Greet", "Error: The identifier must start with a letter"},
+        {1, "9Greet", "Error: The identifier must start with a letter"},
+        {0, "int", "Error: int is a reserved word in C"},
+        {0, "while", "Error: while is a reserved word in C"},
+        {0, "Int", ""},
+        {0, "begin", ""},
+        {1, "Begin", "Error: Begin is a reserved word in Delphi"},
+        {1, "type", "Error: type is a reserved word in Delphi"},
+        {1, "int", ""},
+        {1, "Greet9", ""},
+    };
+    Texts stored;
+    for (const Row& row : rows) {
+        ui.ClearBoxes();
+        wizard->rgrpDevPlatform.SetItemIndex(row.platform);
+        ui.WhenShown("frmMenuOptions", [&](forms::TForm& form) {
+            auto& dialog = static_cast<TfrmMenuOptions&>(form);
+            dialog.rgrpThetaOptions.ClickItem(0);
+            dialog.edIdentifier.SetText("");
+            Type(dialog.edIdentifier, row.id);
+            dialog.edMenuText.SetText("Greet");
+            dialog.btnOK.Click();
+            if (*row.message != '\0') {
+                EXPECT_TRUE(dialog.edIdentifier.Focused()) << row.id;
+                EXPECT_EQ(dialog.ModalResult(), forms::mrNone) << row.id;
+                dialog.btnCancel.Click();
+            }
+        });
+        wizard->btnAdd.Click();
+        if (*row.message == '\0') {
+            stored.push_back(row.id);
+            EXPECT_EQ(ui.BoxTexts(), Texts{}) << row.id;
+        } else {
+            EXPECT_EQ(ui.BoxTexts(), Texts{row.message}) << row.id;
+        }
+    }
+    EXPECT_EQ(wizard->lboxIdentifiers.Items(), stored);
+}
+
 TEST_F(ItemEditorTest, AddStoresTheItemAndASecondAddShowsItAndIsRefusedUnchanged)
 {
     AddItem([](TfrmMenuOptions& dialog) {

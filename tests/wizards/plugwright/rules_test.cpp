@@ -20,6 +20,26 @@ TEST(Rules, ProjectNamesMustBeIdentifiers)
         EXPECT_EQ(wizards::IsIdentifier(row.name), row.identifier) << row.name;
 }
 
+TEST(Rules, KeywordsAreTheLanguagesOwnCaseSensitiveInCOnly)
+{
+    using wizards::SourceLanguage;
+    struct Row
+    {
+        const char* name;
+        SourceLanguage language;
+        bool keyword;
+    } rows[] = {
+        {"for", SourceLanguage::C, true},         {"For", SourceLanguage::C, false},
+        {"restrict", SourceLanguage::C, true},    {"_Bool", SourceLanguage::C, true},
+        {"begin", SourceLanguage::C, false},      {"BEGIN", SourceLanguage::Pascal, true},
+        {"Begin", SourceLanguage::Pascal, true},  {"beginning", SourceLanguage::Pascal, false},
+        {"xor", SourceLanguage::Pascal, true},    {"int", SourceLanguage::Pascal, false},
+        {"", SourceLanguage::Pascal, false},      {"", SourceLanguage::C, false},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(wizards::IsKeyword(row.name, row.language), row.keyword) << row.name;
+}
+
 TEST(Rules, NameEditsTakeLettersDigitsAndBackspaceOnly)
 {
     for (char key : std::string("azAZ09\b"))

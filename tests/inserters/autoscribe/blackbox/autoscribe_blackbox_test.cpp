@@ -107,8 +107,8 @@ TEST_F(AutoscribeBlackBoxTest, OneEnvironmentOpensTheInserterTitledForIt)
 
 TEST_F(AutoscribeBlackBoxTest, SeveralEnvironmentsAskWhichOneAndThePickNamesTheInserter)
 {
-    FakeIde delphi = m_fakes.openDelphi();
-    FakeIde excel = m_fakes.openExcel();
+    DevEnv delphi = m_fakes.openDelphi();
+    DevEnv excel = m_fakes.openExcel();
     AutoscribeProcess program;
     HWND paste = program.waitForDialog(kInsertInto);
     ASSERT_NE(paste, nullptr);
@@ -152,7 +152,7 @@ TEST_F(AutoscribeBlackBoxTest, CancellingTheChoiceEndsTheProgram)
 
 TEST_F(AutoscribeBlackBoxTest, AnInsertedCommandIsTypedWithItsPercentSignsAsTheyStand)
 {
-    FakeIde basic = m_fakes.openVisualBasic();
+    DevEnv basic = m_fakes.openVisualBasic();
     AutoscribeProcess program;
     HWND inserter = Inserter(program, "OLE Code Inserter for Visual Basic");
     ASSERT_NE(inserter, nullptr);
@@ -164,7 +164,7 @@ TEST_F(AutoscribeBlackBoxTest, AnInsertedCommandIsTypedWithItsPercentSignsAsThey
 
 TEST_F(AutoscribeBlackBoxTest, RecordedCommandsAreTypedAtStop)
 {
-    FakeIde basic = m_fakes.openVisualBasic();
+    DevEnv basic = m_fakes.openVisualBasic();
     AutoscribeProcess program;
     HWND inserter = Inserter(program, "OLE Code Inserter for Visual Basic");
     ASSERT_NE(inserter, nullptr);
@@ -184,7 +184,7 @@ TEST_F(AutoscribeBlackBoxTest, RecordedCommandsAreTypedAtStop)
 
 TEST_F(AutoscribeBlackBoxTest, ALoneQuoteAfterAnEmptySlotIsTypedForExcelInsertedAndRecorded)
 {
-    FakeIde excel = m_fakes.openExcel();
+    DevEnv excel = m_fakes.openExcel();
     AutoscribeProcess program;
     HWND inserter = Inserter(program, "OLE Code Inserter for Excel");
     ASSERT_NE(inserter, nullptr);
@@ -211,7 +211,7 @@ TEST_F(AutoscribeBlackBoxTest, ALoneQuoteAfterAnEmptySlotIsTypedForExcelInserted
 
 TEST_F(AutoscribeBlackBoxTest, InitializeOleTypesTheDeclarationsAndInitialisations)
 {
-    FakeIde basic = m_fakes.openVisualBasic();
+    DevEnv basic = m_fakes.openVisualBasic();
     AutoscribeProcess program;
     HWND inserter = Inserter(program, "OLE Code Inserter for Visual Basic");
     ASSERT_NE(inserter, nullptr);
