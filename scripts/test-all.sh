@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: natively under the sanitizers, then
-# the Win32 build under Wine with Xvfb as display; then each decoder's fuzz
-# target for about a minute. Sets up a fresh machine first. Ends with the
-# tests' summaries.
+# the Win32 build under Wine with Xvfb as display; then the fuzz targets of
+# the decoders and the parsers within ten minutes in all, shared by what
+# each still gains. Sets up a fresh machine first. Ends with the tests'
+# summaries.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup-machine.sh
@@ -17,7 +18,7 @@ cmake --build --preset win32
 # activation timing) gets one more run.
 ./scripts/with-wine.sh build/win32 ctest --preset win32 --repeat until-pass:2 2>&1 | tee build/win32/ctest-summary.log
 
-./fuzz/run-fuzzers.sh 60
+./fuzz/run-fuzzers.sh 600
 
 # The summaries again, below the fuzzers' output.
 for preset in host win32; do

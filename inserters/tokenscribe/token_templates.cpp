@@ -76,11 +76,12 @@ std::string Escaped(TknLanguage language, const char* text)
     return Doubled(text, language == TknLanguage::C ? '\\' : '\'');
 }
 
+// To the nearest integer, kept within a LONG as a whole number is.
 std::string Rounded(double value)
 {
     if (!std::isfinite(value))
         value = 0;
-    return FormatLine("%.0f", std::round(value));
+    return FormatLine("%.0f", std::clamp<double>(std::round(value), INT32_MIN, INT32_MAX));
 }
 
 // strtol as on Windows, where a long is 32 bits: a value out of range gives
