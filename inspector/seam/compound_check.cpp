@@ -6,6 +6,7 @@ namespace {
 constexpr uint32_t HEADER_BYTES = 512;
 constexpr uint32_t ENTRY_BYTES = 128;
 constexpr uint32_t MINI_SECTOR_BYTES = 64;
+constexpr uint32_t NAME_UNITS = 32;
 constexpr uint64_t MINI_STREAM_CUTOFF = 4096;
 constexpr uint32_t HEADER_TABLE_SECTORS = 109;
 // Sector numbers from here on mark a chain's end or a table's own sectors.
@@ -174,8 +175,21 @@ private:
 
     const uint8_t* Entry(uint32_t id) const { return m_directory.data() + static_cast<size_t>(id) * ENTRY_BYTES; }
 
+    // The name ends inside its field: the storage functions read one that
+    // does not on into memory that is not its own, whose bytes differ from
+    // run to run, and then name and look up elements by them.
+    bool NameEnds(uint32_t id) const
+    {
+        const uint8_t* name = Entry(id);
+        for (uint32_t unit = 0; unit < NAME_UNITS; ++unit) {
+            if (name[2 * unit] == 0 && name[2 * unit + 1] == 0)
+                return true;
+        }
+        return false;
+    }
+
     // From the root, along every left, right and child link: no entry is
-    // reached twice. Links to no entry end there.
+    // reached twice, and each one's name ends. Links to no entry end there.
     bool CheckTree()
     {
         std::vector<bool> reached(m_entries, false);
@@ -185,7 +199,7 @@ private:
             pending.pop_back();
             if (id == NO_ENTRY || id >= m_entries)
                 continue;
-            if (reached[id])
+            if (reached[id] || !NameEnds(id))
                 return false;
             reached[id] = true;
             m_treeEntries.push_back(id);

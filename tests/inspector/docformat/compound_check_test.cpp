@@ -90,6 +90,12 @@ TEST(CompoundStructure, ChainsAndTreesTheStorageFunctionsCannotFinishAreRefused)
          [](Bytes& f, const Layout& l) { PutU32(f, HEADER_INDEX_AT, static_cast<uint32_t>(l.sectorCount() + 5)); }},
         {"more allocation table sectors than the file holds",
          [](Bytes& f, const Layout&) { PutU32(f, TABLE_SECTOR_COUNT_AT, 0x7FFFFFFF); }},
+        {"a name filling its field without an end",
+         [](Bytes& f, const Layout& l) {
+             size_t objects = Entry(l, "Brindle_OBJECTS");
+             for (size_t unit = 0; unit < 32; ++unit)
+                 PutU16(f, objects + 2 * unit, 'A' + unit % 26);
+         }},
         {"sectors of an unknown size", [](Bytes& f, const Layout&) { PutU16(f, SECTOR_SHIFT_AT, 7); }},
     };
     const Bytes intact = Image();
@@ -99,6 +105,18 @@ TEST(CompoundStructure, ChainsAndTreesTheStorageFunctionsCannotFinishAreRefused)
         damage.apply(file, Layout(intact));
         EXPECT_FALSE(Sound(file)) << damage.what;
     }
+}
+
+// The longest name a field holds, its end in the last unit, is no damage.
+TEST(CompoundStructure, ANameEndingInItsLastUnitIsSound)
+{
+    Bytes file = Image();
+    size_t objects = Entry(Layout(file), "Brindle_OBJECTS");
+    for (size_t unit = 0; unit < 31; ++unit)
+        PutU16(file, objects + 2 * unit, 'A' + unit % 26);
+    PutU16(file, objects + 2 * 31, 0);
+    PutU16(file, objects + NAME_LENGTH_AT, 64);
+    EXPECT_TRUE(Sound(file));
 }
 
 }
