@@ -77,9 +77,9 @@ int main(int argc, char** argv)
         return 2;
     std::vector<Wanted> wanted;
     for (int i = 2; i < argc; ++i) {
-        std::string spec = argv[i];
-        size_t equals = spec.find('=');
-        wanted.push_back({spec.substr(0, equals), equals == std::string::npos ? "" : spec.substr(equals + 1),
+        std::string argument = argv[i];
+        size_t equals = argument.find('=');
+        wanted.push_back({argument.substr(0, equals), equals == std::string::npos ? "" : argument.substr(equals + 1),
                           equals == std::string::npos});
     }
     for (DWORD waited = 0; waited < kLongestWait; waited += kStep) {

@@ -30,16 +30,16 @@ struct EntrySpec
     uint32_t size;
 };
 
-Bytes EntryBytes(const EntrySpec& spec)
+Bytes EntryBytes(const EntrySpec& described)
 {
     ByteWriter entry;
-    for (char c : spec.name)
+    for (char c : described.name)
         entry.u16(static_cast<unsigned char>(c));
     entry.fill(64 - entry.size());
-    entry.u16(static_cast<unsigned>(2 * (spec.name.size() + 1))).u8(spec.type).u8(BLACK);
-    entry.u32(spec.left).u32(spec.right).u32(spec.child);
+    entry.u16(static_cast<unsigned>(2 * (described.name.size() + 1))).u8(described.type).u8(BLACK);
+    entry.u32(described.left).u32(described.right).u32(described.child);
     entry.fill(16 + 4 + 8 + 8);  // class id, state bits, creation and modification times
-    entry.u32(spec.start).u32(spec.size).u32(0);
+    entry.u32(described.start).u32(described.size).u32(0);
     return entry.bytes;
 }
 
