@@ -12,106 +12,37 @@
 #include "fuzz_checks.h"
 #include "source_literals.h"
 
-#include "command_table.h"
 #include "inserters/tokenscribe/compiler_choice.h"
 #include "inserters/tokenscribe/token_code.h"
-#include "inserters/tokenscribe/token_code_calls.h"
+#include "tests/inserters/tokenscribe/table_command_calls.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
-std::vector<KPIDCOMMANDOBJ> ReadCommands()
-{
-    std::ifstream file(SCRIBE_COMMANDS_FILE, std::ios::binary);
-    std::vector<KPIDCOMMANDOBJ> commands;
-    std::string line;
-    while (std::getline(file, line))
-        if (std::unique_ptr<KPIDCOMMANDOBJ> command = ParseCommandLine(line))
-            commands.push_back(*command);
-    Require(!commands.empty(), "the command table is read", SCRIBE_COMMANDS_FILE);
-    return commands;
-}
-
-class FuzzCalls final : public TknCodeCalls
+class FuzzCalls final : public TableCommandCalls
 {
 public:
+    FuzzCalls() { Require(!table.empty(), "the command table is read", SCRIBE_COMMANDS_FILE); }
     HINSTANCE KpidLibraryLoad(LPCSTR, LPCSTR language) override
     {
         return std::strcmp(language, "US") == 0 ? Library() : nullptr;
     }
-    KPIDCOMMAND KpidCommandFindByName(HINSTANCE library, WORD, LPCWSTR name) override
-    {
-        if (library != Library())
-            return nullptr;
-        std::wstring wide;
-        for (const WCHAR* c = name; *c != 0; ++c)
-            wide += static_cast<wchar_t>(*c);
-        for (const KPIDCOMMANDOBJ& known : m_commands) {
-            if (SameNameIgnoringCase(known.name, wide)) {
-                KPIDCOMMAND command = new KPIDCOMMANDOBJ(known);
-                open.insert(command);
-                return command;
-            }
-        }
-        return nullptr;
-    }
-    WORD KpidCommandGetID(KPIDCOMMAND command) override { return Open(command).id; }
-    WORD KpidCommandGetType(KPIDCOMMAND command) override
-    {
-        Open(command);
-        return 0;
-    }
-    WORD KpidCommandGetParamCount(KPIDCOMMAND command) override
-    {
-        return static_cast<WORD>(Open(command).params.size());
-    }
-    void KpidCommandRelease(KPIDCOMMAND command) override
-    {
-        Open(command);
-        open.erase(command);
-        delete command;
-    }
-    KPIDPARAM KpidParamFindByOrdinal(KPIDCOMMAND command, WORD ordinal) override
-    {
-        KPIDCOMMANDOBJ& found = Open(command);
-        return ordinal < found.params.size() ? &found.params[ordinal] : nullptr;
-    }
-    WORD KpidParamGetFlags(KPIDPARAM parameter) override { return parameter->flags; }
-    int KpidParamGetType(KPIDPARAM parameter) override { return parameter->type; }
-    void K6azTowz(LPCSTR source, LPWSTR destination) override
-    {
-        do
-            *destination++ = static_cast<unsigned char>(*source);
-        while (*source++ != '\0');
-    }
-    WORD FindProductAtom(LPCSTR) override { return 0; }
     void ShowBox(LPCSTR, LPCSTR) override { boxes++; }
     void ShowCompilerNotRunning() override { notRunning++; }
-    void RaiseInserter() override {}
 
-    std::set<KPIDCOMMAND> open;
     int boxes = 0;
     int notRunning = 0;
 
 private:
-    KPIDCOMMANDOBJ& Open(KPIDCOMMAND command)
-    {
-        Require(open.count(command) != 0, "a command handle is used only while it is open");
-        return *command;
-    }
-    HINSTANCE Library() { return reinterpret_cast<HINSTANCE>(&m_commands); }
-
-    std::vector<KPIDCOMMANDOBJ> m_commands = ReadCommands();
+    void UsedWhenNotOpen() override { Require(false, "a command handle is used only while it is open"); }
 };
 
 FuzzCalls g_calls;
